@@ -1,0 +1,25 @@
+#include "forms/fonts.h"
+
+#include <cmath>
+
+namespace forms {
+
+QString installedFamilyFor(const QString& layoutFamily) {
+    const QString name = layoutFamily.trimmed().toLower();
+    if (name == QLatin1String("calibri"))
+        return QStringLiteral("Carlito");
+    // Arial and MS Sans Serif both: Liberation Sans is the closest in width of Debian's fonts.
+    return QStringLiteral("Liberation Sans");
+}
+
+int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QFont layoutFont(const QString& family, double points, bool bold) {
+    QFont font(installedFamilyFor(family));
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace forms

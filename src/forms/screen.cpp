@@ -1,0 +1,103 @@
+#include "forms/screen.h"
+
+#include "forms/image_control.h"
+#include "forms/label_control.h"
+#include "forms/screen_builder.h"
+#include "forms/timer_control.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace forms {
+
+Screen::Screen(const QJsonObject& layout) : QWidget(nullptr), layout_(layout) {
+    ScreenBuilder::build(*this);
+}
+
+Screen::~Screen() = default;
+
+QWidget* Screen::control(const QString& name) const {
+    return qobject_cast<QWidget*>(controls_.value(name));
+}
+
+QLineEdit* Screen::textBox(const QString& name) const {
+    return qobject_cast<QLineEdit*>(controls_.value(name));
+}
+
+QPushButton* Screen::button(const QString& name) const {
+    return qobject_cast<QPushButton*>(controls_.value(name));
+}
+
+LabelControl* Screen::label(const QString& name) const {
+    return qobject_cast<LabelControl*>(controls_.value(name));
+}
+
+ImageControl* Screen::image(const QString& name) const {
+    return qobject_cast<ImageControl*>(controls_.value(name));
+}
+
+TimerControl* Screen::timer(const QString& name) const {
+    return qobject_cast<TimerControl*>(controls_.value(name));
+}
+
+QList<QLineEdit*> Screen::textBoxes() const {
+    QList<QLineEdit*> boxes;
+    for (QObject* object : controls_)
+        if (auto* box = qobject_cast<QLineEdit*>(object))
+            boxes.append(box);
+    return boxes;
+}
+
+void Screen::ensureLoaded() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    load();
+}
+
+void Screen::showScreen() {
+    ensureLoaded();
+    beforeShowing();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        giveFirstFocus();
+    }
+    showMaximized();
+    // The headless platform has no stacking to change and says so on every call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
+}
+
+void Screen::hideScreen() {
+    ensureLoaded();
+    hide();
+}
+
+void Screen::giveFirstFocus() {
+    for (const QString& name : std::as_const(tabOrder_)) {
+        QWidget* widget = control(name);
+        if (widget && !widget->isHidden() && widget->isEnabled()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), backColor_);
+    if (!background_.isNull())
+        painter.drawImage(backgroundOffset_, background_);
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+    // Screens live until the program ends: closing a window ends the program.
+    event->ignore();
+    Q_EMIT closeRequested();
+}
+
+} // namespace forms

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+
+#include "forms/picture_store.h"
+
+class QWidget;
+
+namespace forms {
+
+class Screen;
+
+// Builds a screen's window and controls from its layout. Rows come topmost first;
+// windowed controls (text boxes, buttons, picture boxes) always lie above the
+// painted ones (labels, images, shapes, lines) of the same container.
+class ScreenBuilder {
+public:
+    static void build(Screen& screen);
+    // Every picture a layout shows, with where it shows, so all can be rendered ahead.
+    static QList<QPair<QString, PicturePlacement>> picturesOf(const QJsonObject& layout);
+    static QString resourcePath(const QString& layoutPath);
+
+private:
+    static void buildControls(Screen& screen, QWidget* container, const QJsonArray& rows,
+                              QPoint containerOnScreen);
+};
+
+} // namespace forms

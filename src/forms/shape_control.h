@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/pen_mode.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace forms {
+
+struct ShapeStyle {
+    enum class Kind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+    Kind kind = Kind::Rectangle;
+    QColor borderColor = Qt::black;
+    int borderWidth = 1;
+    bool borderVisible = true;
+    bool filled = false;
+    QColor fillColor = Qt::black;
+    bool opaque = false;
+    QColor backColor = Qt::white;
+    PenMode penMode = PenMode::Normal;
+};
+
+ShapeStyle::Kind shapeKindFromName(const QString& name);
+
+// A shape only paints; the mouse passes through it to what lies beneath.
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    ShapeControl(const ShapeStyle& style, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect figureRect() const;
+    ShapeStyle style_;
+};
+
+} // namespace forms

@@ -1,0 +1,7 @@
+#include "scoring/module1.h"
+
+namespace scoring {
+
+AnswerCounter RightCount;
+
+} // namespace scoring

@@ -1,0 +1,7 @@
+#include "scoring/module2.h"
+
+namespace scoring {
+
+AnswerCounter WrongCount;
+
+} // namespace scoring

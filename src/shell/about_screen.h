@@ -1,0 +1,18 @@
+#pragma once
+
+#include "forms/screen.h"
+
+namespace shell {
+
+// The About screen builds its text once, in its Load step: the About text and a line
+// break, then the recommended resolution on a line of its own.
+class AboutScreen : public forms::Screen {
+    Q_OBJECT
+public:
+    using forms::Screen::Screen;
+
+protected:
+    void load() override;
+};
+
+} // namespace shell

@@ -1,0 +1,118 @@
+#include "support/program_fixture.h"
+
+#include "forms/clock.h"
+#include "forms/screen.h"
+#include "scoring/module1.h"
+#include "scoring/module2.h"
+#include "shell/application.h"
+#include "shell/screen_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace testsupport {
+
+void prepareEnvironment() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    const QString config = QDir::temp().filePath(QStringLiteral("quiz-screen-1280x1024.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(R"({"windowFrameMargins": false, "screens": [{"name": "s0", "x": 0, "y": 0,
+            "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", (QStringLiteral("offscreen:configfile=") + config).toLocal8Bit());
+}
+
+ManualClock& manualClock() {
+    static ManualClock* clock = [] {
+        auto owned = std::make_unique<ManualClock>();
+        ManualClock* raw = owned.get();
+        forms::Clock::replace(std::move(owned));
+        return raw;
+    }();
+    return *clock;
+}
+
+ProgramFixture::ProgramFixture() { manualClock(); }
+
+ProgramFixture::~ProgramFixture() { shell::ScreenRegistry::instance().destroyAll(); }
+
+void ProgramFixture::start() {
+    shell::ScreenRegistry::instance().destroyAll();
+    scoring::RightCount.reset();
+    scoring::WrongCount.reset();
+    manualClock().rewind();
+    std::shared_ptr<int> counter = endRequests_;
+    *counter = 0;
+    shell::setEndProgramHandler([counter] { ++*counter; });
+    shell::startProgram();
+}
+
+forms::Screen* ProgramFixture::screen(const QString& name) {
+    return shell::ScreenRegistry::instance().screen(name);
+}
+
+QStringList ProgramFixture::shownScreens() {
+    QStringList shown;
+    for (forms::Screen* screen : shell::ScreenRegistry::instance().createdScreens())
+        if (screen->isVisible())
+            shown.append(screen->name());
+    return shown;
+}
+
+forms::Screen* ProgramFixture::shownScreen() {
+    forms::Screen* shown = nullptr;
+    for (forms::Screen* screen : shell::ScreenRegistry::instance().createdScreens())
+        if (screen->isVisible())
+            shown = screen;
+    return shown;
+}
+
+void click(QWidget* widget) {
+    QVERIFY2(widget, "no such control");
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void clickControl(const QString& screen, const QString& control) {
+    click(ProgramFixture::screen(screen)->control(control));
+}
+
+void typeKeys(QWidget* widget, const QString& text) {
+    // QTest::keyClicks drops every character beyond Latin-1, so Cyrillic is typed here.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        const QChar first = character.at(0);
+        int key = Qt::Key_unknown;
+        if (first == QLatin1Char(' '))
+            key = Qt::Key_Space;
+        else if (first.isLetterOrNumber() && length == 1)
+            key = first.toUpper().unicode();
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), character,
+                            Qt::NoModifier);
+    }
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+    QVERIFY2(box, "no such box");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    typeKeys(box, text);
+    QCOMPARE(box->text(), text);
+}
+
+void typeInto(const QString& screen, const QString& box, const QString& text) {
+    typeInto(ProgramFixture::screen(screen)->textBox(box), text);
+}
+
+void clearAllBoxes(const QString& screen) {
+    for (QLineEdit* box : ProgramFixture::screen(screen)->textBoxes())
+        box->clear();
+}
+
+} // namespace testsupport

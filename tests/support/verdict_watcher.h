@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+namespace testsupport {
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QString buttonText;
+    // What the test saw while the box was open (a counter, say).
+    QString noted;
+};
+
+// Finds every modal box the program opens, reads it and closes it, as a pupil would.
+class VerdictWatcher : public QObject {
+    Q_OBJECT
+public:
+    enum class CloseBy { OkButton, Escape, Enter, CloseControl };
+
+    explicit VerdictWatcher(CloseBy closeBy = CloseBy::OkButton);
+    ~VerdictWatcher() override;
+
+    QList<SeenBox> boxes;
+    // Called while a box is open, before it is closed; its text is kept in `noted`.
+    std::function<QString()> whileOpen;
+    void setCloseBy(CloseBy closeBy) { closeBy_ = closeBy; }
+
+private:
+    void poll();
+    QTimer timer_;
+    CloseBy closeBy_;
+};
+
+} // namespace testsupport
