@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     testsupport::prepareEnvironment();
     QApplication app(argc, argv);
     shell::prepareApplication(app);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens-png");
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens-png");
     QDir().mkpath(folder);
 
     testsupport::ProgramFixture program;

@@ -34,9 +34,13 @@ std::unique_ptr<Clock>& clockSlot() {
 
 } // namespace
 
-std::unique_ptr<Clock> makeSystemClock() { return std::make_unique<SystemClock>(); }
+std::unique_ptr<Clock> makeSystemClock() {
+    return std::make_unique<SystemClock>();
+}
 
-Clock& Clock::current() { return *clockSlot(); }
+Clock& Clock::current() {
+    return *clockSlot();
+}
 
 std::unique_ptr<Clock> Clock::replace(std::unique_ptr<Clock> clock) {
     std::unique_ptr<Clock> previous = std::move(clockSlot());

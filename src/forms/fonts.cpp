@@ -12,7 +12,9 @@ QString installedFamilyFor(const QString& layoutFamily) {
     return QStringLiteral("Liberation Sans");
 }
 
-int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int pointsToPixels(double points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 QFont layoutFont(const QString& family, double points, bool bold) {
     QFont font(installedFamilyFor(family));

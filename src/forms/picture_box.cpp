@@ -31,7 +31,9 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent), surface_(new Surface(t
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QWidget* PictureBox::surface() const { return surface_; }
+QWidget* PictureBox::surface() const {
+    return surface_;
+}
 
 void PictureBox::setPicture(const QImage& image) {
     surface_->image = image;

@@ -1,5 +1,6 @@
 #include "forms/screen_builder.h"
 
+#include "forms/button_control.h"
 #include "forms/fonts.h"
 #include "forms/hand_cursor.h"
 #include "forms/image_control.h"
@@ -29,7 +30,9 @@ QRect placeOf(const QJsonObject& row) {
                      place.at(3).toDouble());
 }
 
-bool hasFont(const QJsonObject& row) { return row.value(QLatin1String("font")).isArray(); }
+bool hasFont(const QJsonObject& row) {
+    return row.value(QLatin1String("font")).isArray();
+}
 
 QFont fontOf(const QJsonValue& value) {
     const QJsonArray font = value.toArray();
@@ -122,8 +125,7 @@ void ScreenBuilder::build(Screen& screen) {
         screen.backgroundOffset_ = rendered.offset;
     }
 
-    buildControls(screen, &screen, layout.value(QLatin1String("controls")).toArray(),
-                  QPoint(0, 0));
+    buildControls(screen, &screen, layout.value(QLatin1String("controls")).toArray(), QPoint(0, 0));
 
     const QJsonArray tabOrder = layout.value(QLatin1String("tabOrder")).toArray();
     QWidget* previous = nullptr;
@@ -151,8 +153,8 @@ void ScreenBuilder::buildControls(Screen& screen, QWidget* container, const QJso
         QWidget* widget = nullptr;
 
         if (kind == QLatin1String("timer")) {
-            auto* timer = new TimerControl(
-                name, row.value(QLatin1String("interval")).toInt(), &screen);
+            auto* timer =
+                new TimerControl(name, row.value(QLatin1String("interval")).toInt(), &screen);
             timer->setEnabled(row.value(QLatin1String("enabled")).toBool());
             screen.controls_.insert(name, timer);
             continue;
@@ -182,10 +184,8 @@ void ScreenBuilder::buildControls(Screen& screen, QWidget* container, const QJso
             box->setEnabled(!row.value(QLatin1String("disabled")).toBool());
             widget = box;
         } else if (kind == QLatin1String("button")) {
-            auto* button = new QPushButton(container);
+            auto* button = new ButtonControl(container);
             button->setText(row.value(QLatin1String("caption")).toString());
-            // Enter on a focused button presses it, as Space does.
-            button->setAutoDefault(true);
             if (row.value(QLatin1String("graphical")).toBool())
                 setColor(button, QPalette::Button, colorOf(row, "backColor", Qt::lightGray));
             widget = button;
@@ -220,10 +220,10 @@ void ScreenBuilder::buildControls(Screen& screen, QWidget* container, const QJso
             style.kind = shapeKindFromName(row.value(QLatin1String("shape")).toString());
             style.borderColor = colorOf(row, "borderColor", Qt::black);
             style.borderWidth = row.value(QLatin1String("borderWidth")).toInt(1);
-            style.borderVisible = row.value(QLatin1String("borderStyle")).toString() !=
-                                  QLatin1String("transparent");
-            style.filled = row.value(QLatin1String("fillStyle")).toString() ==
-                           QLatin1String("solid");
+            style.borderVisible =
+                row.value(QLatin1String("borderStyle")).toString() != QLatin1String("transparent");
+            style.filled =
+                row.value(QLatin1String("fillStyle")).toString() == QLatin1String("solid");
             style.fillColor = colorOf(row, "fillColor", Qt::black);
             style.opaque = row.value(QLatin1String("opaque")).toBool();
             style.backColor = colorOf(row, "backColor", Qt::white);
@@ -234,10 +234,9 @@ void ScreenBuilder::buildControls(Screen& screen, QWidget* container, const QJso
             style.color = colorOf(row, "color", Qt::black);
             style.width = row.value(QLatin1String("width")).toInt(1);
             style.penMode = penModeFromName(row.value(QLatin1String("penMode")).toString());
-            widget = new LineControl(
-                QLineF(pixelPointF(row.value(QLatin1String("from"))),
-                       pixelPointF(row.value(QLatin1String("to")))),
-                style, container);
+            widget = new LineControl(QLineF(pixelPointF(row.value(QLatin1String("from"))),
+                                            pixelPointF(row.value(QLatin1String("to")))),
+                                     style, container);
         } else {
             qWarning("Unknown control kind %s in %s", qPrintable(kind), qPrintable(name));
             continue;
@@ -273,8 +272,8 @@ QList<QPair<QString, PicturePlacement>> ScreenBuilder::picturesOf(const QJsonObj
             const QString picture = row.value(QLatin1String("picture")).toString();
             const QRect place = placeOf(row);
             if (kind == QLatin1String("image") && !picture.isEmpty()) {
-                pictures.append({resourcePath(picture),
-                                 {origin + place.topLeft(), place.size(), screen}});
+                pictures.append(
+                    {resourcePath(picture), {origin + place.topLeft(), place.size(), screen}});
             } else if (kind == QLatin1String("picturebox")) {
                 // The sunken border is two pixels wide on each side.
                 const QRect inner = place.adjusted(2, 2, -2, -2);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "forms/picture_store.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QPoint>
-
-#include "forms/picture_store.h"
 
 class QWidget;
 

@@ -44,8 +44,8 @@ void ShapeControl::paintEvent(QPaintEvent*) {
 
     // The border lies inside the box, so a wide border does not grow the figure.
     const int width = style_.borderVisible ? qMax(1, style_.borderWidth) : 0;
-    const QRectF outline = QRectF(figureRect()).adjusted(width / 2.0, width / 2.0, -width / 2.0,
-                                                         -width / 2.0);
+    const QRectF outline =
+        QRectF(figureRect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
     auto drawFigure = [&](const QRectF& r) {
         switch (style_.kind) {
         case Kind::Oval:

@@ -9,9 +9,8 @@
 namespace quizzes {
 
 TaskScreen::TaskScreen(const QJsonObject& layout)
-    : forms::Screen(layout),
-      rule_(AnswerRule::fromJson(
-          shell::ScreenRegistry::instance().answerOf(layout.value(QLatin1String("name")).toString()))) {
+    : forms::Screen(layout), rule_(AnswerRule::fromJson(shell::ScreenRegistry::instance().answerOf(
+                                 layout.value(QLatin1String("name")).toString()))) {
     QPushButton* next = button(rule_.button);
     if (!next)
         qFatal("Task %s has no button %s", qPrintable(name()), qPrintable(rule_.button));

@@ -19,8 +19,8 @@ void RecordVerdict(bool right, const QString& wrongPrompt, VerdictOrder order, Q
     auto show = [&] {
         VerdictBox(parent, right ? RightPrompt : wrongPrompt, right ? RightTitle : WrongTitle);
     };
-    const bool countFirst = order == VerdictOrder::CountThenShow ||
-                            (order == VerdictOrder::ShowFirstIfRight && !right);
+    const bool countFirst =
+        order == VerdictOrder::CountThenShow || (order == VerdictOrder::ShowFirstIfRight && !right);
     if (countFirst) {
         count();
         show();

@@ -8,7 +8,9 @@
 
 namespace scoring {
 
-int ResultsScreen::gradeBase() const { return layout().value(QLatin1String("gradeBase")).toInt(); }
+int ResultsScreen::gradeBase() const {
+    return layout().value(QLatin1String("gradeBase")).toInt();
+}
 
 void ResultsScreen::beforeShowing() {
     textBox(QStringLiteral("Text1"))->setText(NumberText(RightCount.value()));

@@ -37,7 +37,9 @@ ScreenRegistry& ScreenRegistry::instance() {
     return registry;
 }
 
-ScreenRegistry::ScreenRegistry() { index(); }
+ScreenRegistry::ScreenRegistry() {
+    index();
+}
 
 void ScreenRegistry::index() {
     QDirIterator files(QStringLiteral(":/"), {QStringLiteral("*.json")}, QDir::Files,
@@ -71,7 +73,9 @@ forms::Screen* ScreenRegistry::existing(const QString& name) const {
     return found == screens_.end() ? nullptr : found->second.get();
 }
 
-QStringList ScreenRegistry::screenNames() const { return layouts_.keys(); }
+QStringList ScreenRegistry::screenNames() const {
+    return layouts_.keys();
+}
 
 QList<forms::Screen*> ScreenRegistry::createdScreens() const {
     QList<forms::Screen*> result;
@@ -80,9 +84,13 @@ QList<forms::Screen*> ScreenRegistry::createdScreens() const {
     return result;
 }
 
-QJsonObject ScreenRegistry::layoutOf(const QString& name) const { return layouts_.value(name); }
+QJsonObject ScreenRegistry::layoutOf(const QString& name) const {
+    return layouts_.value(name);
+}
 
-QJsonObject ScreenRegistry::answerOf(const QString& name) const { return answers_.value(name); }
+QJsonObject ScreenRegistry::answerOf(const QString& name) const {
+    return answers_.value(name);
+}
 
 void ScreenRegistry::preparePictures() const {
     QList<QPair<QString, forms::PicturePlacement>> pictures;
@@ -91,7 +99,9 @@ void ScreenRegistry::preparePictures() const {
     forms::PictureStore::instance().prepare(pictures);
 }
 
-void ScreenRegistry::destroyAll() { screens_.clear(); }
+void ScreenRegistry::destroyAll() {
+    screens_.clear();
+}
 
 void SwitchScreen(forms::Screen* from, const QString& to) {
     if (from)
@@ -99,14 +109,20 @@ void SwitchScreen(forms::Screen* from, const QString& to) {
     ScreenRegistry::instance().screen(to)->showScreen();
 }
 
-void BackToMenu(forms::Screen* from) { SwitchScreen(from, MenuScreen); }
+void BackToMenu(forms::Screen* from) {
+    SwitchScreen(from, MenuScreen);
+}
 
-void EndProgram() { endProgramHandler()(); }
+void EndProgram() {
+    endProgramHandler()();
+}
 
 void setEndProgramHandler(std::function<void()> handler) {
     endProgramHandler() = std::move(handler);
 }
 
-void startProgram() { ScreenRegistry::instance().screen(TitleScreenName)->showScreen(); }
+void startProgram() {
+    ScreenRegistry::instance().screen(TitleScreenName)->showScreen();
+}
 
 } // namespace shell

@@ -36,9 +36,13 @@ ManualClock& manualClock() {
     return *clock;
 }
 
-ProgramFixture::ProgramFixture() { manualClock(); }
+ProgramFixture::ProgramFixture() {
+    manualClock();
+}
 
-ProgramFixture::~ProgramFixture() { shell::ScreenRegistry::instance().destroyAll(); }
+ProgramFixture::~ProgramFixture() {
+    shell::ScreenRegistry::instance().destroyAll();
+}
 
 void ProgramFixture::start() {
     shell::ScreenRegistry::instance().destroyAll();

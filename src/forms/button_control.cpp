@@ -1,0 +1,27 @@
+#include "forms/button_control.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace forms {
+
+ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent) {
+    // Enter on a focused button presses it, as Space does.
+    setAutoDefault(true);
+}
+
+void ButtonControl::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+} // namespace forms
