@@ -1,12 +1,249 @@
+// The title screen's reveal, About, the topic chooser, the screen lifecycle and the cursors.
+#include "forms/hand_cursor.h"
+#include "forms/label_control.h"
+#include "forms/screen.h"
+#include "forms/timer_control.h"
+#include "shell/screen_registry.h"
 #include "support/test_main.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using testsupport::ProgramFixture;
+
+namespace {
+
+const QString Title = QStringLiteral("Главная");
+const QString About = QStringLiteral("Опрограмме");
+const QString Menu = QStringLiteral("Далее");
+
+const QString AboutText = QStringLiteral(
+    "Программа с контрольными работами по информатике создана студенткой Ольвенского "
+    "педагогического колледжа Тавринской под руководством преподавателя информатики "
+    "Лескавиной. Данная программа разработана на основе рабочей тетради Дармелёва "
+    "'Информатика в играх и задачах' для 3 класса. Задания ориентированы на получение навыков "
+    "работы с компьютером: управление мышкой, ввод текста с клавиатуры, знакомство с окнами и "
+    "меню.");
+const QString Resolution = QStringLiteral("Рекомендуемое разрешение экрана 1280*1024.");
+
+// Which of the title's four items show: title, "О программе", "Далее", "Выход".
+QString revealed() {
+    forms::Screen* title = ProgramFixture::screen(Title);
+    QString shown;
+    for (const char* name : {"Label1", "Command1", "Command2", "Command3"})
+        shown +=
+            title->control(QLatin1String(name))->isHidden() ? QLatin1Char('-') : QLatin1Char('+');
+    return shown;
+}
+
+bool showsHand(QWidget* widget) {
+    const QCursor cursor = widget->cursor();
+    return cursor.shape() == Qt::BitmapCursor &&
+           cursor.hotSpot() == QPoint(forms::HandCursorHotX, forms::HandCursorHotY) &&
+           cursor.pixmap().toImage() ==
+               forms::handCursorImage().convertToFormat(cursor.pixmap().toImage().format());
+}
+
+void revealAndGoToMenu() {
+    testsupport::manualClock().advance(4000);
+    testsupport::clickControl(Title, QStringLiteral("Command2"));
+}
+
+} // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
+    ProgramFixture program;
+
 private Q_SLOTS:
-    void startsOnTitle() {
-        testsupport::ProgramFixture program;
-        program.start();
-        QCOMPARE(program.shownScreens(), QStringList{QStringLiteral("Главная")});
+    void init() { program.start(); }
+
+    void startsOnTheTitleScreenAlone() {
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Title});
+        QCOMPARE(ProgramFixture::screen(Title)->windowTitle(), QStringLiteral("главная"));
+        QVERIFY(ProgramFixture::screen(Title)->isMaximized());
+        QTRY_COMPARE(ProgramFixture::screen(Title)->size(), QSize(1280, 1024));
+    }
+
+    void revealsOneItemASecond_data() {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("start") << 0 << "----";
+        QTest::newRow("0.999 s") << 999 << "----";
+        QTest::newRow("1 s: title") << 1000 << "+---";
+        QTest::newRow("2 s: О программе") << 2000 << "++--";
+        QTest::newRow("3 s: Далее") << 3000 << "+++-";
+        QTest::newRow("3.999 s") << 3999 << "+++-";
+        QTest::newRow("4 s: Выход") << 4000 << "++++";
+        QTest::newRow("a minute") << 60000 << "++++";
+    }
+    void revealsOneItemASecond() {
+        QFETCH(int, ms);
+        QFETCH(QString, shown);
+        testsupport::manualClock().advance(ms);
+        QCOMPARE(revealed(), shown);
+    }
+
+    void revealGoesOnWhileTheScreenIsHidden() {
+        testsupport::manualClock().advance(2500);
+        testsupport::clickControl(Title, QStringLiteral("Command1"));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{About});
+        testsupport::manualClock().advance(1000);
+        testsupport::clickControl(About, QStringLiteral("Command1"));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Title});
+        QCOMPARE(revealed(), QStringLiteral("+++-"));
+        testsupport::manualClock().advance(500);
+        QCOMPARE(revealed(), QStringLiteral("++++"));
+    }
+
+    void revealTimersTickOnceEach() {
+        testsupport::manualClock().advance(4000);
+        forms::Screen* title = ProgramFixture::screen(Title);
+        for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
+            QVERIFY2(!title->timer(QLatin1String(name))->isEnabled(), name);
+        // Coming back from About does not start the reveal again.
+        testsupport::clickControl(Title, QStringLiteral("Command1"));
+        testsupport::clickControl(About, QStringLiteral("Command1"));
+        QCOMPARE(revealed(), QStringLiteral("++++"));
+    }
+
+    void nothingHasTheFocusOnTheTitleScreen() {
+        QVERIFY(QTest::qWaitForWindowActive(ProgramFixture::screen(Title)));
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
+    void exitEndsTheProgramOnceRevealed() {
+        testsupport::manualClock().advance(4000);
+        testsupport::clickControl(Title, QStringLiteral("Command3"));
+        QCOMPARE(program.endRequests(), 1);
+    }
+
+    void aboutTextIsBuiltOnceWithTheResolutionOnItsOwnLine() {
+        testsupport::manualClock().advance(2000);
+        for (int visit = 0; visit < 3; ++visit) {
+            testsupport::clickControl(Title, QStringLiteral("Command1"));
+            QCOMPARE(ProgramFixture::screen(About)->label(QStringLiteral("Label1"))->caption(),
+                     AboutText + QStringLiteral("\r\n") + Resolution);
+            testsupport::clickControl(About, QStringLiteral("Command1"));
+        }
+    }
+
+    void aboutBackButtonHasTheFirstFocus() {
+        testsupport::manualClock().advance(2000);
+        testsupport::clickControl(Title, QStringLiteral("Command1"));
+        forms::Screen* about = ProgramFixture::screen(About);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Title});
+    }
+
+    void topicPicturesStartTheirTests_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QPoint>("where");
+        QTest::addColumn<QString>("intro");
+        QTest::newRow("sets, centre") << "Image1" << QPoint(136, 106) << "Form1";
+        QTest::newRow("sets, transparent corner") << "Image1" << QPoint(1, 1) << "Form1";
+        QTest::newRow("algorithms, centre") << "Image2" << QPoint(136, 106) << "Множества";
+        QTest::newRow("algorithms, transparent corner")
+            << "Image2" << QPoint(270, 210) << "Множества";
+        QTest::newRow("objects, centre") << "Image3" << QPoint(136, 110) << "Form7";
+        QTest::newRow("objects, transparent corner") << "Image3" << QPoint(1, 218) << "Form7";
+    }
+    void topicPicturesStartTheirTests() {
+        QFETCH(QString, picture);
+        QFETCH(QPoint, where);
+        QFETCH(QString, intro);
+        revealAndGoToMenu();
+        QWidget* image = ProgramFixture::screen(Menu)->control(picture);
+        QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, where);
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{intro});
+        // Back in the menu, the same topic finds its intro screen as it was.
+        forms::Screen* introScreen = ProgramFixture::screen(intro);
+        testsupport::click(introScreen->control(QStringLiteral("Command2")));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
+        QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, where);
+        QCOMPARE(ProgramFixture::screen(intro), introScreen);
+    }
+
+    void clicksBesideThePicturesDoNothing() {
+        revealAndGoToMenu();
+        forms::Screen* menu = ProgramFixture::screen(Menu);
+        for (const char* name : {"Image6", "Label1"})
+            testsupport::click(menu->control(QLatin1String(name)));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, QPoint(640, 990));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
+        QCOMPARE(program.endRequests(), 0);
+    }
+
+    void spaceOrEnterOnTheFreshMenuEndsTheProgram_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void spaceOrEnterOnTheFreshMenuEndsTheProgram() {
+        QFETCH(int, key);
+        revealAndGoToMenu();
+        forms::Screen* menu = ProgramFixture::screen(Menu);
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QCOMPARE(QApplication::focusWidget(), menu->control(QStringLiteral("Command4")));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(program.endRequests(), 1);
+    }
+
+    void closingAWindowEndsTheProgramAndKeepsTheScreen() {
+        forms::Screen* title = ProgramFixture::screen(Title);
+        title->close();
+        QCOMPARE(program.endRequests(), 1);
+        QCOMPARE(ProgramFixture::screen(Title), title);
+    }
+
+    void aScreenIsCreatedOnceAndKeepsItsState() {
+        revealAndGoToMenu();
+        forms::Screen* menu = ProgramFixture::screen(Menu);
+        auto* greeting = menu->label(QStringLiteral("Label1"));
+        greeting->setCaption(QStringLiteral("changed"));
+        testsupport::click(menu->control(QStringLiteral("Image1")));
+        testsupport::click(
+            ProgramFixture::screen(QStringLiteral("Form1"))->control(QStringLiteral("Command2")));
+        QCOMPARE(ProgramFixture::screen(Menu), menu);
+        QCOMPARE(greeting->caption(), QStringLiteral("changed"));
+    }
+
+    void switchingShowsExactlyOneScreen() {
+        testsupport::manualClock().advance(4000);
+        shell::SwitchScreen(ProgramFixture::screen(Title), Menu);
+        shell::SwitchScreen(ProgramFixture::screen(Title), Menu);
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
+    }
+
+    void cursors() {
+        revealAndGoToMenu();
+        forms::Screen* title = ProgramFixture::screen(Title);
+        QCOMPARE(title->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(title->control(QStringLiteral("Label1"))->cursor().shape(), Qt::ArrowCursor);
+        for (const char* name : {"Command1", "Command2", "Command3"})
+            QVERIFY2(showsHand(title->control(QLatin1String(name))), name);
+        forms::Screen* menu = ProgramFixture::screen(Menu);
+        for (const char* name : {"Image1", "Image2", "Image3", "Command4"})
+            QVERIFY2(showsHand(menu->control(QLatin1String(name))), name);
+        QCOMPARE(menu->control(QStringLiteral("Image6"))->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(menu->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void handCursorIsTheDrawnHand() {
+        const QImage hand = forms::handCursorImage();
+        QCOMPARE(hand.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(hand.pixel(12, 1)), 255);                // the fingertip at the hot spot
+        QCOMPARE(qAlpha(hand.pixel(0, 0)), 0);                   // transparent around the hand
+        QCOMPARE(QColor(hand.pixel(15, 27)), QColor(0, 0, 128)); // the navy cuff
+    }
+
+    void menuGreetingIsExact() {
+        revealAndGoToMenu();
+        QCOMPARE(ProgramFixture::screen(Menu)->label(QStringLiteral("Label1"))->caption(),
+                 QStringLiteral("Добро пожаловать, дорогие ребята! Пожалуйста, выберите тему "
+                                "контольной работы!  Успехов!"));
+        QCOMPARE(ProgramFixture::screen(Menu)->windowTitle(), QStringLiteral("Form2"));
     }
 };
 

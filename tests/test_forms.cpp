@@ -1,0 +1,200 @@
+// The screen layer on small hand-made layouts: colours, fonts, stacking, pen modes,
+// focus and keys.
+#include "forms/fonts.h"
+#include "forms/label_control.h"
+#include "forms/screen.h"
+#include "forms/vb_color.h"
+#include "support/test_main.h"
+
+#include <QFontInfo>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+QJsonObject layoutFrom(const char* json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
+QColor pixelAt(QWidget& screen, QPoint point) {
+    return QColor(screen.grab().toImage().pixel(point));
+}
+
+} // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void colorNotation_data() {
+        QTest::addColumn<QString>("notation");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("blue in the high byte") << "&H00FF0000&" << QColor(0, 0, 255);
+        QTest::newRow("red in the low byte") << "&H000000FF&" << QColor(255, 0, 0);
+        QTest::newRow("light yellow") << "&H00C0FFFF&" << QColor(255, 255, 192);
+        QTest::newRow("dark purple") << "&H00400040&" << QColor(64, 0, 64);
+        QTest::newRow("tooltip system colour") << "&H80000018&" << QColor(255, 255, 225);
+    }
+    void colorNotation() {
+        QFETCH(QString, notation);
+        QFETCH(QColor, expected);
+        QCOMPARE(forms::colorFromNotation(notation), expected);
+    }
+
+    void fontsMapToInstalledFamilies_data() {
+        QTest::addColumn<QString>("layoutFamily");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Calibri") << "Calibri"
+                                 << "Carlito";
+    }
+    void fontsMapToInstalledFamilies() {
+        QFETCH(QString, layoutFamily);
+        QFETCH(QString, installed);
+        QCOMPARE(QFontInfo(forms::layoutFont(layoutFamily, 12, true)).family(), installed);
+    }
+
+    void pointsBecomePixelsAt96Dpi_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("21.75") << 21.75 << 29;
+        QTest::newRow("27.75") << 27.75 << 37;
+        QTest::newRow("13.5") << 13.5 << 18;
+        QTest::newRow("72") << 72.0 << 96;
+    }
+    void pointsBecomePixelsAt96Dpi() {
+        QFETCH(double, points);
+        QFETCH(int, pixels);
+        QCOMPARE(forms::layoutFont(QStringLiteral("Arial"), points, true).pixelSize(), pixels);
+    }
+
+    void controlsArePlacedInTwips() {
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Text1(3)", "kind": "textbox", "place": [4680, 4320, 735, 735]}]})J"));
+        QCOMPARE(screen.control(QStringLiteral("Text1(3)"))->geometry(), QRect(312, 288, 49, 49));
+    }
+
+    void windowedControlsLieAboveGraphicOnes() {
+        // The label is listed above the box, yet the box is a window and covers it.
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "backColor": "&H00FFFFFF&", "controls": [
+            {"name": "Label1", "kind": "label", "place": [0, 0, 1500, 1500], "caption": "",
+             "backColor": "&H000000FF&"},
+            {"name": "Text1", "kind": "textbox", "place": [0, 0, 750, 750], "backColor": "&H0000FF00&"}]})J"));
+        screen.showScreen();
+        QCOMPARE(pixelAt(screen, {25, 25}), QColor(0, 255, 0));
+        QCOMPARE(pixelAt(screen, {80, 80}), QColor(255, 0, 0));
+    }
+
+    void graphicControlsStackInTableOrder() {
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Shape1", "kind": "shape", "place": [0, 0, 1500, 1500], "fillStyle": "solid",
+             "fillColor": "&H000000FF&", "borderColor": "&H000000FF&"},
+            {"name": "Shape2", "kind": "shape", "place": [0, 0, 3000, 3000], "fillStyle": "solid",
+             "fillColor": "&H00FF0000&", "borderColor": "&H00FF0000&"}]})J"));
+        screen.showScreen();
+        QCOMPARE(pixelAt(screen, {50, 50}), QColor(255, 0, 0));
+        QCOMPARE(pixelAt(screen, {150, 150}), QColor(0, 0, 255));
+    }
+
+    void maskPenAndsWithWhatLiesBeneath() {
+        // Yellow ground, a black label beneath a pink mask-pen rectangle: pink inside, black text.
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "backColor": "&H00C0FFFF&", "controls": [
+            {"name": "Shape1", "kind": "shape", "place": [0, 0, 3000, 3000], "fillStyle": "solid",
+             "fillColor": "&H00C0C0FF&", "opaque": true, "backColor": "&H00C0FFFF&",
+             "borderColor": "&H00C0FFFF&", "borderWidth": 4, "penMode": "mask"},
+            {"name": "Label1", "kind": "label", "place": [300, 300, 750, 750], "caption": "",
+             "backColor": "&H00000000&"}]})J"));
+        screen.showScreen();
+        QCOMPARE(pixelAt(screen, {150, 150}), QColor(255, 192, 192));
+        QCOMPARE(pixelAt(screen, {30, 30}), QColor(0, 0, 0));
+        QCOMPARE(pixelAt(screen, {1, 1}), QColor(255, 255, 192));
+    }
+
+    void whitePenIgnoresTheLineColour() {
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "backColor": "&H00000000&", "controls": [
+            {"name": "Line1", "kind": "line", "from": [150, 1500], "to": [3000, 1500],
+             "color": "&H00C00000&", "width": 6, "penMode": "white"}]})J"));
+        screen.showScreen();
+        QCOMPARE(pixelAt(screen, {100, 100}), QColor(Qt::white));
+        QCOMPARE(pixelAt(screen, {100, 110}), QColor(Qt::black));
+    }
+
+    void labelKeepsItsCaptionAndBreaksLines() {
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Label2", "kind": "label", "place": [0, 0, 6000, 3000],
+             "caption": "1. Множество животных.\r\n     Множество леопардов.\r\n"}]})J"));
+        auto* label = screen.label(QStringLiteral("Label2"));
+        QCOMPARE(label->caption(),
+                 QStringLiteral("1. Множество животных.\r\n     Множество леопардов.\r\n"));
+        QCOMPARE(label->text().count(QLatin1Char('\n')), 2);
+        QVERIFY(!label->text().contains(QLatin1Char('\r')));
+    }
+
+    void textBoxHasNoLengthLimit() {
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Text1", "kind": "textbox", "place": [0, 0, 1500, 600]}]})J"));
+        QLineEdit* box = screen.textBox(QStringLiteral("Text1"));
+        const QString longText(100000, QLatin1Char('7'));
+        box->insert(longText);
+        QCOMPARE(box->text().size(), longText.size());
+    }
+
+    void firstFocusSkipsHiddenAndDisabledControls() {
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Command1", "kind": "button", "place": [0, 0, 1500, 600], "hidden": true},
+            {"name": "Text1", "kind": "textbox", "place": [0, 900, 1500, 600], "disabled": true},
+            {"name": "Text2", "kind": "textbox", "place": [0, 1800, 1500, 600]},
+            {"name": "Text3", "kind": "textbox", "place": [0, 2700, 1500, 600]}],
+            "tabOrder": ["Command1", "Text1", "Text3", "Text2"]})J"));
+        screen.showScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QCOMPARE(QApplication::focusWidget(), screen.control(QStringLiteral("Text3")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), screen.control(QStringLiteral("Text2")));
+    }
+
+    void spaceAndEnterOnAFocusedButtonClickIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void spaceAndEnterOnAFocusedButtonClickIt() {
+        QFETCH(int, key);
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Command1", "kind": "button", "place": [0, 0, 1500, 600], "caption": "Далее"}],
+            "tabOrder": ["Command1"]})J"));
+        screen.showScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QSignalSpy clicks(screen.button(QStringLiteral("Command1")), &QPushButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void enterInATextBoxPressesNoButton() {
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Command1", "kind": "button", "place": [0, 0, 1500, 600], "caption": "Далее"},
+            {"name": "Text1", "kind": "textbox", "place": [0, 900, 1500, 600]}],
+            "tabOrder": ["Text1", "Command1"]})J"));
+        screen.showScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QSignalSpy clicks(screen.button(QStringLiteral("Command1")), &QPushButton::clicked);
+        QTest::keyClick(screen.textBox(QStringLiteral("Text1")), Qt::Key_Return);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void pictureBoxChildrenSitInItsInnerArea() {
+        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Picture1", "kind": "picturebox", "place": [240, 2760, 7695, 8055], "children": [
+                {"name": "Text1(6)", "kind": "textbox", "place": [600, 600, 735, 735]}]}]})J"));
+        QWidget* box = screen.control(QStringLiteral("Text1(6)"));
+        QCOMPARE(box->mapTo(&screen, QPoint(0, 0)), QPoint(16 + 2 + 40, 184 + 2 + 40));
+    }
+};
+
+QUIZ_TEST_MAIN(FormsTest)
+#include "test_forms.moc"
