@@ -1,0 +1,913 @@
+// The quiz of sets, graphs and statements: its intro, the four task screens, whole passes
+// to its results screen, and the pixels of the task pictures that the answers rely on.
+#include "forms/hand_cursor.h"
+#include "forms/image_control.h"
+#include "forms/picture_box.h"
+#include "forms/screen.h"
+#include "scoring/module1.h"
+#include "scoring/module2.h"
+#include "shell/screen_registry.h"
+#include "support/test_main.h"
+#include "support/verdict_watcher.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVector>
+#include <cmath>
+#include <functional>
+
+using testsupport::ProgramFixture;
+using testsupport::VerdictWatcher;
+
+namespace {
+
+const QString Title = QStringLiteral("Главная");
+const QString Menu = QStringLiteral("Далее");
+const QString Intro = QStringLiteral("Form1");
+const QString Results = QStringLiteral("Form6");
+
+// The answer boxes of each task screen, in the order the tests fill them.
+QStringList boxesOf(const QString& screen) {
+    QStringList boxes;
+    if (screen == QLatin1String("Form2"))
+        for (int i = 0; i <= 8; ++i)
+            boxes.append(QStringLiteral("Text1(%1)").arg(i));
+    else if (screen == QLatin1String("Form3"))
+        for (int i = 1; i <= 12; ++i)
+            boxes.append(QStringLiteral("Text%1").arg(i));
+    else if (screen == QLatin1String("Form4"))
+        boxes.append(QStringLiteral("Text1"));
+    else if (screen == QLatin1String("Form5"))
+        boxes =
+            QStringList{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")};
+    return boxes;
+}
+
+QString nextOf(const QString& screen) {
+    if (screen == QLatin1String("Form2"))
+        return QStringLiteral("Form3");
+    if (screen == QLatin1String("Form3"))
+        return QStringLiteral("Form4");
+    if (screen == QLatin1String("Form4"))
+        return QStringLiteral("Form5");
+    return Results;
+}
+
+// A right answer for each task, in the order of boxesOf().
+QStringList rightAnswerOf(const QString& screen) {
+    if (screen == QLatin1String("Form2"))
+        return {"7", "8", "1", "5", "2", "6", "3", "4", "9"};
+    if (screen == QLatin1String("Form3"))
+        return {"нет", "да", "да", "да", "нет", "да", "нет", "нет", "да", "да", "нет", "нет"};
+    if (screen == QLatin1String("Form4"))
+        return {"да"};
+    return {"3", "1", "2"};
+}
+
+const QStringList& taskScreens() {
+    static const QStringList all{"Form2", "Form3", "Form4", "Form5"};
+    return all;
+}
+
+QString counters() {
+    return QStringLiteral("%1/%2")
+        .arg(scoring::RightCount.value())
+        .arg(scoring::WrongCount.value());
+}
+
+void showScreen(const QString& name) {
+    shell::SwitchScreen(ProgramFixture::shownScreen(), name);
+}
+
+void typeAnswer(const QString& screen, const QStringList& values) {
+    const QStringList boxes = boxesOf(screen);
+    QCOMPARE(values.size(), boxes.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        testsupport::typeInto(screen, boxes.at(i), values.at(i));
+}
+
+void pressNext(const QString& screen) {
+    testsupport::click(ProgramFixture::screen(screen)->button(QStringLiteral("Command1")));
+}
+
+// Types the values into the real boxes, presses the real "Далее" and checks the one
+// verdict box, the counter as it stood while the box was open, the one counter that
+// moved and the screen that follows.
+void judgeTyped(const QString& screen, const QStringList& values, bool right) {
+    showScreen(screen);
+    typeAnswer(screen, values);
+    if (QTest::currentTestFailed())
+        return;
+    scoring::RightCount.setForTesting(3);
+    scoring::WrongCount.setForTesting(2);
+
+    VerdictWatcher watcher;
+    watcher.whileOpen = counters;
+    pressNext(screen);
+
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].title, right ? QStringLiteral("ВЕРНО!") : QStringLiteral("НЕВЕРНО!"));
+    QCOMPARE(watcher.boxes[0].text,
+             right ? QStringLiteral("МОЛОДЕЦ!") : QStringLiteral("НЕВЕРНО!"));
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Information);
+    // The words screen counts before it shows the box; the three others show first.
+    const bool countsFirst = screen == QLatin1String("Form2");
+    const QString after = right ? QStringLiteral("4/2") : QStringLiteral("3/3");
+    QCOMPARE(watcher.boxes[0].noted, countsFirst ? after : QStringLiteral("3/2"));
+    QCOMPARE(counters(), after);
+    QCOMPARE(ProgramFixture::shownScreens(), QStringList{nextOf(screen)});
+}
+
+QStringList with(QStringList values, qsizetype index, const QString& value) {
+    values[index] = value;
+    return values;
+}
+
+bool showsHand(QWidget* widget) {
+    const QCursor cursor = widget->cursor();
+    return cursor.shape() == Qt::BitmapCursor &&
+           cursor.pixmap().toImage() == forms::handCursor().pixmap().toImage();
+}
+
+void goToIntro() {
+    testsupport::manualClock().advance(4000);
+    testsupport::clickControl(Title, QStringLiteral("Command2"));
+    testsupport::clickControl(Menu, QStringLiteral("Image1"));
+    QCOMPARE(ProgramFixture::shownScreens(), QStringList{Intro});
+}
+
+QStringList resultFigures() {
+    forms::Screen* results = ProgramFixture::screen(Results);
+    return {results->textBox(QStringLiteral("Text1"))->text(),
+            results->textBox(QStringLiteral("Text2"))->text(),
+            results->textBox(QStringLiteral("Text3"))->text()};
+}
+
+// ---- pixels -------------------------------------------------------------------------
+
+QList<QLineEdit*> answerBoxes(const QString& screen) {
+    QList<QLineEdit*> boxes;
+    for (const QString& name : boxesOf(screen))
+        boxes.append(ProgramFixture::screen(screen)->textBox(name));
+    return boxes;
+}
+
+// What the pupil sees of a widget once the answer boxes are taken away.
+QImage grabWithoutBoxes(QWidget* widget, const QList<QLineEdit*>& boxes) {
+    for (QLineEdit* box : boxes)
+        box->hide();
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QLineEdit* box : boxes)
+        box->show();
+    return image;
+}
+
+forms::Screen* shownTask(const QString& name) {
+    showScreen(name);
+    forms::Screen* screen = ProgramFixture::screen(name);
+    if (!QTest::qWaitFor([screen] { return screen->size() == QSize(1280, 1024); }))
+        qWarning("%s is not maximized", qPrintable(name));
+    return screen;
+}
+
+QWidget* pictureSurface(forms::Screen* screen) {
+    auto* box = qobject_cast<forms::PictureBox*>(screen->control(QStringLiteral("Picture1")));
+    return box ? box->surface() : nullptr;
+}
+
+bool isDark(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+// The pixels of `image` connected (4-neighbours) to `seed` and of exactly its colour.
+QVector<int> fillLabels(const QImage& image, const QList<QPoint>& seeds) {
+    QVector<int> labels(image.width() * image.height(), -1);
+    int next = 0;
+    for (const QPoint& seed : seeds) {
+        if (labels[seed.y() * image.width() + seed.x()] >= 0)
+            continue;
+        const QRgb colour = image.pixel(seed);
+        QList<QPoint> stack{seed};
+        labels[seed.y() * image.width() + seed.x()] = next;
+        while (!stack.isEmpty()) {
+            const QPoint p = stack.takeLast();
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + step;
+                if (!image.rect().contains(q) || image.pixel(q) != colour)
+                    continue;
+                int& label = labels[q.y() * image.width() + q.x()];
+                if (label < 0) {
+                    label = next;
+                    stack.append(q);
+                }
+            }
+        }
+        ++next;
+    }
+    return labels;
+}
+
+QRect boundsOfLabel(const QVector<int>& labels, int width, int label) {
+    QRect bounds;
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        if (labels[i] == label)
+            bounds |= QRect(int(i % width), int(i / width), 1, 1);
+    return bounds;
+}
+
+struct Blob {
+    int pixels = 0;
+    QRect bounds;
+    double fill() const { return double(pixels) / (bounds.width() * bounds.height()); }
+};
+
+// The 8-connected blobs of pixels inside `area` that satisfy `belongs`, of at least
+// `minimum` pixels (smaller ones are the soft edges of other colours).
+QList<Blob> blobsIn(const QImage& image, const QRect& area,
+                    const std::function<bool(QRgb)>& belongs, int minimum = 30) {
+    QList<Blob> blobs;
+    QVector<bool> seen(area.width() * area.height(), false);
+    auto index = [&](QPoint p) {
+        return (p.y() - area.top()) * area.width() + p.x() - area.left();
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint start(x, y);
+            if (seen[index(start)] || !belongs(image.pixel(start)))
+                continue;
+            Blob blob;
+            QList<QPoint> stack{start};
+            seen[index(start)] = true;
+            while (!stack.isEmpty()) {
+                const QPoint p = stack.takeLast();
+                ++blob.pixels;
+                blob.bounds |= QRect(p, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (area.contains(q) && !seen[index(q)] && belongs(image.pixel(q))) {
+                            seen[index(q)] = true;
+                            stack.append(q);
+                        }
+                    }
+            }
+            if (blob.pixels >= minimum)
+                blobs.append(blob);
+        }
+    return blobs;
+}
+
+// The classes met walking from `from` to `to`, each run once, unclassed pixels skipped.
+QString walk(const QImage& image, QPoint from, QPoint to, const std::function<QChar(QRgb)>& cls) {
+    QString seen;
+    const int steps = qMax(qAbs(to.x() - from.x()), qAbs(to.y() - from.y()));
+    for (int i = 0; i <= steps; ++i) {
+        const QPoint p(from.x() + (to.x() - from.x()) * i / qMax(steps, 1),
+                       from.y() + (to.y() - from.y()) * i / qMax(steps, 1));
+        const QChar c = cls(image.pixel(p));
+        if (c != QLatin1Char('-') && (seen.isEmpty() || seen.back() != c))
+            seen.append(c);
+    }
+    return seen;
+}
+
+} // namespace
+
+class SetsQuizTest : public QObject {
+    Q_OBJECT
+    ProgramFixture program;
+
+private Q_SLOTS:
+    void init() { program.start(); }
+
+    // ---- the intro screen ------------------------------------------------------------
+
+    void introStartsTheTestWithBothCountersAtZero() {
+        goToIntro();
+        forms::Screen* intro = ProgramFixture::screen(Intro);
+        QCOMPARE(intro->windowTitle(), QStringLiteral("Form1"));
+        scoring::RightCount.setForTesting(6);
+        scoring::WrongCount.setForTesting(2);
+        testsupport::clickControl(Intro, QStringLiteral("Command1"));
+        QCOMPARE(counters(), QStringLiteral("0/0"));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{QStringLiteral("Form2")});
+    }
+
+    void introBackToMenuLeavesTheCounters() {
+        goToIntro();
+        scoring::RightCount.setForTesting(6);
+        scoring::WrongCount.setForTesting(2);
+        testsupport::clickControl(Intro, QStringLiteral("Command2"));
+        QCOMPARE(counters(), QStringLiteral("6/2"));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
+        QCOMPARE(program.endRequests(), 0);
+    }
+
+    // ---- the four tasks, each judged through its real boxes and button ---------------
+
+    void threeSets_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("right");
+        // Boxes Text1(0)..Text1(8): circle only 0, 1; circle and rectangle 2, 3;
+        // rectangle only 4, 5; square only 6, 7, 8.
+        const QStringList good = rightAnswerOf(QStringLiteral("Form2"));
+        QTest::newRow("right") << good << true;
+        QTest::newRow("right, reordered within each region")
+            << QStringList{"8", "7", "5", "1", "6", "2", "9", "3", "4"} << true;
+        QTest::newRow("right, one number repeated in each region")
+            << QStringList{"7", "7", "1", "1", "2", "2", "3", "3", "3"} << true;
+        QTest::newRow("right, the other repeats")
+            << QStringList{"8", "8", "5", "5", "6", "6", "9", "9", "4"} << true;
+        for (int i = 6; i <= 8; ++i) {
+            QTest::addRow("square-only Text1(%d) empty", i) << with(good, i, QString()) << false;
+            QTest::addRow("square-only Text1(%d) holds 7", i) << with(good, i, "7") << false;
+        }
+        QTest::newRow("number with a blank before") << with(good, 0, " 7") << false;
+        QTest::newRow("number with a blank after") << with(good, 4, "2 ") << false;
+        QTest::newRow("number with a leading zero") << with(good, 2, "01") << false;
+        QTest::newRow("word in place of its number") << with(good, 0, "Капель") << false;
+        QTest::newRow("two numbers in one box") << with(good, 0, "78") << false;
+        QTest::newRow("square-only number in circle-only box") << with(good, 0, "3") << false;
+        QTest::newRow("circle-only number in rectangle-only box") << with(good, 5, "8") << false;
+        QTest::newRow("rectangle-only number in both-region box") << with(good, 3, "6") << false;
+        QTest::newRow("both-region number in square-only box") << with(good, 7, "5") << false;
+        QTest::newRow("circle-only box empty") << with(good, 1, QString()) << false;
+        QTest::newRow("all empty") << QStringList(9, QString()) << false;
+    }
+    void threeSets() {
+        QFETCH(QStringList, values);
+        QFETCH(bool, right);
+        judgeTyped(QStringLiteral("Form2"), values, right);
+    }
+
+    void statementsTable_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("right");
+        const QStringList good = rightAnswerOf(QStringLiteral("Form3"));
+        QTest::newRow("right") << good << true;
+        // Every cell is judged: the other word in any one of them is wrong.
+        for (int i = 0; i < 12; ++i) {
+            const QString other =
+                good.at(i) == QStringLiteral("да") ? QStringLiteral("нет") : QStringLiteral("да");
+            QTest::addRow("Text%d holds the other word", i + 1) << with(good, i, other) << false;
+        }
+        QTest::newRow("\"Да\" as the caption writes it") << with(good, 1, "Да") << false;
+        QTest::newRow("\"ДА\"") << with(good, 2, "ДА") << false;
+        QTest::newRow("\" да\"") << with(good, 3, " да") << false;
+        QTest::newRow("\"да \"") << with(good, 5, "да ") << false;
+        QTest::newRow("\"да.\"") << with(good, 8, "да.") << false;
+        QTest::newRow("\"Нет!\" as the caption writes it") << with(good, 0, "Нет!") << false;
+        QTest::newRow("\"нет!\"") << with(good, 4, "нет!") << false;
+        QTest::newRow("\"НЕТ\"") << with(good, 6, "НЕТ") << false;
+        QTest::newRow("eleven right, Text12 empty") << with(good, 11, QString()) << false;
+        QTest::newRow("all empty") << QStringList(12, QString()) << false;
+    }
+    void statementsTable() {
+        QFETCH(QStringList, values);
+        QFETCH(bool, right);
+        judgeTyped(QStringLiteral("Form3"), values, right);
+    }
+
+    void callsGraph_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("да") << QStringList{"да"} << true;
+        QTest::newRow("Да, as the caption writes it") << QStringList{"Да"} << false;
+        QTest::newRow("ДА") << QStringList{"ДА"} << false;
+        QTest::newRow("blank before") << QStringList{" да"} << false;
+        QTest::newRow("blank after") << QStringList{"да "} << false;
+        QTest::newRow("full stop") << QStringList{"да."} << false;
+        QTest::newRow("нет") << QStringList{"нет"} << false;
+        QTest::newRow("Нет!") << QStringList{"Нет!"} << false;
+        QTest::newRow("empty") << QStringList{QString()} << false;
+    }
+    void callsGraph() {
+        QFETCH(QStringList, values);
+        QFETCH(bool, right);
+        judgeTyped(QStringLiteral("Form4"), values, right);
+    }
+
+    void setPairs_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("3 1 2") << QStringList{"3", "1", "2"} << true;
+        QTest::newRow("1 2 3") << QStringList{"1", "2", "3"} << false;
+        QTest::newRow("1 3 2") << QStringList{"1", "3", "2"} << false;
+        QTest::newRow("2 1 3") << QStringList{"2", "1", "3"} << false;
+        QTest::newRow("2 3 1") << QStringList{"2", "3", "1"} << false;
+        QTest::newRow("3 2 1") << QStringList{"3", "2", "1"} << false;
+        QTest::newRow("blank before") << QStringList{" 3", "1", "2"} << false;
+        QTest::newRow("blank after") << QStringList{"3", "1 ", "2"} << false;
+        QTest::newRow("full stop") << QStringList{"3", "1", "2."} << false;
+        QTest::newRow("leading zero") << QStringList{"03", "1", "2"} << false;
+        QTest::newRow("bottom box empty") << QStringList{"3", "1", QString()} << false;
+        QTest::newRow("all empty") << QStringList(3, QString()) << false;
+    }
+    void setPairs() {
+        QFETCH(QStringList, values);
+        QFETCH(bool, right);
+        judgeTyped(QStringLiteral("Form5"), values, right);
+    }
+
+    // ---- whole passes ----------------------------------------------------------------
+
+    void wholePass_data() {
+        QTest::addColumn<bool>("typeRight");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("all four right")
+            << true << "4/0" << QStringList{" 4", " 0", " 5"} << "МОЛОДЕЦ!";
+        QTest::newRow("all boxes empty")
+            << false << "0/4" << QStringList{" 0", " 4", " 1"} << "НЕВЕРНО!";
+    }
+    void wholePass() {
+        QFETCH(bool, typeRight);
+        QFETCH(QString, counts);
+        QFETCH(QStringList, figures);
+        QFETCH(QString, verdict);
+        goToIntro();
+        scoring::RightCount.setForTesting(9);
+        scoring::WrongCount.setForTesting(9);
+        VerdictWatcher watcher;
+        testsupport::clickControl(Intro, QStringLiteral("Command1"));
+        for (const QString& task : taskScreens()) {
+            QCOMPARE(ProgramFixture::shownScreens(), QStringList{task});
+            if (typeRight)
+                typeAnswer(task, rightAnswerOf(task));
+            pressNext(task);
+        }
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Results});
+        QCOMPARE(counters(), counts);
+        QCOMPARE(resultFigures(), figures);
+        QCOMPARE(watcher.boxes.size(), 4);
+        for (const testsupport::SeenBox& box : std::as_const(watcher.boxes))
+            QCOMPARE(box.text, verdict);
+    }
+
+    void secondPassFindsTheTypedAnswers() {
+        goToIntro();
+        VerdictWatcher watcher;
+        testsupport::clickControl(Intro, QStringLiteral("Command1"));
+        for (const QString& task : taskScreens()) {
+            typeAnswer(task, rightAnswerOf(task));
+            pressNext(task);
+        }
+        QCOMPARE(resultFigures(), (QStringList{" 4", " 0", " 5"}));
+
+        // Back through the menu and the intro: every box still holds what was typed.
+        testsupport::clickControl(Results, QStringLiteral("Command2"));
+        testsupport::clickControl(Menu, QStringLiteral("Image1"));
+        testsupport::clickControl(Intro, QStringLiteral("Command1"));
+        QCOMPARE(counters(), QStringLiteral("0/0"));
+        for (const QString& task : taskScreens()) {
+            QCOMPARE(ProgramFixture::shownScreens(), QStringList{task});
+            QStringList held;
+            for (const QString& box : boxesOf(task))
+                held.append(ProgramFixture::screen(task)->textBox(box)->text());
+            QCOMPARE(held, rightAnswerOf(task));
+            // The graph's answer is spoilt this time; the rest is pressed unchanged.
+            if (task == QLatin1String("Form4"))
+                testsupport::typeInto(task, QStringLiteral("Text1"), QStringLiteral("Да"));
+            pressNext(task);
+        }
+        QCOMPARE(counters(), QStringLiteral("3/1"));
+        QCOMPARE(resultFigures(), (QStringList{" 3", " 1", " 4"}));
+        QCOMPARE(watcher.boxes.size(), 8);
+    }
+
+    // ---- focus, captions, cursors, fonts ---------------------------------------------
+
+    void tabOrderAndFirstFocus_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Form1") << "Form1" << QStringList{"Command1", "Command2"};
+        QTest::newRow("Form2") << "Form2"
+                               << QStringList{"Command1", "Picture1", "Text1(1)", "Text1(0)",
+                                              "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)",
+                                              "Text1(6)", "Text1(7)", "Text1(8)"};
+        QStringList form3{"Command1"};
+        for (int i = 1; i <= 12; ++i)
+            form3.append(QStringLiteral("Text%1").arg(i));
+        QTest::newRow("Form3") << "Form3" << form3;
+        QTest::newRow("Form4") << "Form4" << QStringList{"Picture1", "Text1", "Command1"};
+        QTest::newRow("Form5") << "Form5"
+                               << QStringList{"Picture1", "Text1", "Text2", "Text3", "Command1"};
+    }
+    void tabOrderAndFirstFocus() {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, order);
+        showScreen(screen);
+        QVERIFY(QTest::qWaitForWindowActive(ProgramFixture::screen(screen)));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+        // Tab goes round every focusable control once and comes back to the first.
+        for (qsizetype i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i % order.size()));
+        }
+    }
+
+    void spaceOnTheFirstFocusJudgesTheEmptyTask_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Form2") << "Form2";
+        QTest::newRow("Form3") << "Form3";
+    }
+    void spaceOnTheFirstFocusJudgesTheEmptyTask() {
+        QFETCH(QString, screen);
+        showScreen(screen);
+        QVERIFY(QTest::qWaitForWindowActive(ProgramFixture::screen(screen)));
+        VerdictWatcher watcher;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes[0].text, QStringLiteral("НЕВЕРНО!"));
+        QCOMPARE(counters(), QStringLiteral("0/1"));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{nextOf(screen)});
+    }
+
+    void captionsAndCursors_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Form2") << "Form2"
+                               << "Form2";
+        QTest::newRow("Form3") << "Form3"
+                               << "Form3";
+        QTest::newRow("Form4, empty caption") << "Form4"
+                                              << "";
+        QTest::newRow("Form5") << "Form5"
+                               << "Form5";
+    }
+    void captionsAndCursors() {
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+        forms::Screen* task = ProgramFixture::screen(screen);
+        QCOMPARE(task->windowTitle(), caption);
+        QCOMPARE(task->cursor().shape(), Qt::ArrowCursor);
+        QPushButton* next = task->button(QStringLiteral("Command1"));
+        QCOMPARE(next->text(), QStringLiteral("Далее"));
+        if (screen == QLatin1String("Form2"))
+            QCOMPARE(next->cursor().shape(), Qt::SizeAllCursor);
+        else
+            QVERIFY(showsHand(next));
+        for (QLineEdit* box : answerBoxes(screen)) {
+            QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+            QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
+        }
+    }
+
+    void introButtonsShowTheHand() {
+        forms::Screen* intro = ProgramFixture::screen(Intro);
+        QVERIFY(showsHand(intro->control(QStringLiteral("Command1"))));
+        QVERIFY(showsHand(intro->control(QStringLiteral("Command2"))));
+        QCOMPARE(intro->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void tableBoxesTakeTheScreenFont() {
+        forms::Screen* table = ProgramFixture::screen(QStringLiteral("Form3"));
+        const QFont screenFont = table->font();
+        QVERIFY(screenFont.bold());
+        QVERIFY(screenFont != QApplication::font());
+        for (QLineEdit* box : answerBoxes(QStringLiteral("Form3")))
+            QCOMPARE(box->font(), screenFont);
+        // "Далее" names a font of its own.
+        QVERIFY(table->button(QStringLiteral("Command1"))->font() != screenFont);
+    }
+
+    // ---- the pictures the answers depend on ------------------------------------------
+
+    // Each of the nine boxes stands wholly in its own region of the three-set diagram:
+    // yellow for the square only, white for the others; boxes of one region share it,
+    // and the white regions are where the circle, the rectangle and both lie.
+    void threeSetsBoxesStandInTheirRegions() {
+        forms::Screen* screen = shownTask(QStringLiteral("Form2"));
+        QWidget* surface = pictureSurface(screen);
+        QVERIFY(surface);
+        const QList<QLineEdit*> boxes = answerBoxes(QStringLiteral("Form2"));
+        for (QLineEdit* box : boxes)
+            QCOMPARE(box->parentWidget(), surface);
+        const QImage picture = grabWithoutBoxes(surface, boxes);
+
+        const QRgb yellow = qRgb(255, 255, 128);
+        const QRgb white = qRgb(255, 255, 255);
+        // Region of each box Text1(0)..Text1(8): 0 circle only, 1 both, 2 rectangle only,
+        // 3 square only.
+        const int regionOf[9] = {0, 0, 1, 1, 2, 2, 3, 3, 3};
+        QList<QPoint> seeds;
+        for (int i = 0; i < 9; ++i) {
+            const QRect place = boxes[i]->geometry();
+            QVERIFY2(surface->rect().contains(place), qPrintable(boxes[i]->objectName()));
+            const QRgb expected = regionOf[i] == 3 ? yellow : white;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    if (picture.pixel(x, y) != expected)
+                        QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3 is %4")
+                                             .arg(boxes[i]->objectName())
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(QColor(picture.pixel(x, y)).name())));
+            seeds.append(place.center());
+        }
+        // The salmon ground lies outside the square.
+        QCOMPARE(picture.pixel(5, 5), qRgb(255, 170, 130));
+
+        const QVector<int> labels = fillLabels(picture, seeds);
+        auto labelAt = [&](QPoint p) { return labels[p.y() * picture.width() + p.x()]; };
+        for (int i = 0; i < 9; ++i)
+            for (int j = 0; j < 9; ++j)
+                QVERIFY2((labelAt(seeds[i]) == labelAt(seeds[j])) == (regionOf[i] == regionOf[j]),
+                         qPrintable(QStringLiteral("Text1(%1) and Text1(%2)").arg(i).arg(j)));
+
+        // The circle reaches highest, the rectangle lowest, and the part of both starts
+        // under the rectangle's top edge and keeps within the circle's width.
+        QPoint topmost(-1, picture.height()), lowest(-1, -1);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == white) {
+                    if (y < topmost.y())
+                        topmost = QPoint(x, y);
+                    if (y > lowest.y())
+                        lowest = QPoint(x, y);
+                }
+        QCOMPARE(labelAt(topmost), labelAt(seeds[0]));
+        QCOMPARE(labelAt(lowest), labelAt(seeds[4]));
+        const QRect circleOnly = boundsOfLabel(labels, picture.width(), labelAt(seeds[0]));
+        const QRect both = boundsOfLabel(labels, picture.width(), labelAt(seeds[2]));
+        const QRect rectangleOnly = boundsOfLabel(labels, picture.width(), labelAt(seeds[4]));
+        QCOMPARE(both.top(), rectangleOnly.top());
+        QVERIFY(both.left() >= circleOnly.left() && both.right() <= circleOnly.right());
+        QVERIFY(rectangleOnly.left() < circleOnly.left());
+        QVERIFY(rectangleOnly.right() > circleOnly.right());
+    }
+
+    // The grid of the statements table lies at its stated lines, the twelve boxes stand
+    // on pink inside their own answer cells, and the header shows its stars and heart.
+    void statementsTableGridCellsAndPictures() {
+        forms::Screen* screen = shownTask(QStringLiteral("Form3"));
+        const QList<QLineEdit*> boxes = answerBoxes(QStringLiteral("Form3"));
+        const QImage shot = grabWithoutBoxes(screen, boxes);
+        const QPoint origin = screen->control(QStringLiteral("Image2"))->pos();
+        QCOMPARE(screen->control(QStringLiteral("Image2"))->size(), QSize(739, 393));
+        auto at = [&](int x, int y) { return shot.pixel(origin + QPoint(x, y)); };
+
+        struct Band {
+            int first, last;
+        };
+        const QList<Band> verticals{{0, 1},     {61, 63},   {253, 255}, {367, 369},
+                                    {506, 508}, {621, 623}, {734, 735}};
+        const QList<Band> horizontals{{0, 1}, {73, 75}, {149, 150}, {248, 250}, {387, 390}};
+        for (const Band& line : verticals) {
+            // The line between number and statement runs through the body rows only.
+            const int top = line.first == 61 ? 76 : 0;
+            for (int x = line.first; x <= line.last; ++x)
+                for (int y = top; y <= 390; ++y)
+                    QVERIFY2(isDark(at(x, y)),
+                             qPrintable(QStringLiteral("x %1 y %2").arg(x).arg(y)));
+        }
+        for (const Band& line : horizontals)
+            for (int y = line.first; y <= line.last; ++y)
+                for (int x = 0; x <= 735; ++x)
+                    QVERIFY2(isDark(at(x, y)),
+                             qPrintable(QStringLiteral("x %1 y %2").arg(x).arg(y)));
+        // Beside each line, inside a body row, the cell is not black; the header's left
+        // cell has no line at x 61.
+        for (const Band& line : verticals)
+            for (int y : {110, 200, 320}) {
+                if (line.first > 0)
+                    QVERIFY(!isDark(at(line.first - 1, y)));
+                QVERIFY(!isDark(at(line.last + 1, y)));
+            }
+        QVERIFY(!isDark(at(62, 40)));
+
+        auto isPink = [](QRgb p) {
+            return qRed(p) == 255 && qBlue(p) == 255 && qGreen(p) >= 0x99 && qGreen(p) <= 0xCC;
+        };
+        // Answer cells inside the lines: columns P1..P4, rows 1..3.
+        const QList<Band> columns{{256, 366}, {370, 505}, {509, 620}, {624, 733}};
+        const QList<Band> rows{{76, 148}, {151, 247}, {251, 386}};
+        for (int i = 0; i < 12; ++i) {
+            const QRect place = boxes[i]->geometry().translated(-origin);
+            const Band column = columns[i / 3];
+            const Band row = rows[i % 3];
+            QVERIFY2(place.left() >= column.first && place.right() <= column.last &&
+                         place.top() >= row.first && place.bottom() <= row.last,
+                     qPrintable(boxes[i]->objectName()));
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    QVERIFY2(isPink(at(x, y)), qPrintable(QStringLiteral("%1 at %2,%3")
+                                                              .arg(boxes[i]->objectName())
+                                                              .arg(x)
+                                                              .arg(y)));
+        }
+
+        // Header pictures: stars (a star fills well under half its bounding box) by
+        // colour, and the heart (which fills more).
+        const QImage table = shot.copy(QRect(origin, QSize(739, 393)));
+        auto blue = [](QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) >= 80; };
+        auto red = [](QRgb p) { return qRed(p) >= 200 && qGreen(p) < 60 && qBlue(p) < 60; };
+        auto magenta = [](QRgb p) { return qRed(p) >= 200 && qGreen(p) < 60 && qBlue(p) >= 200; };
+        struct Header {
+            int blueStars, redStars, magentaStars, hearts;
+        };
+        const Header expected[4] = {{2, 1, 0, 0}, {0, 3, 0, 0}, {1, 0, 1, 0}, {0, 0, 0, 1}};
+        for (int c = 0; c < 4; ++c) {
+            const QRect cell(QPoint(columns[c].first, 2), QPoint(columns[c].last, 72));
+            auto stars = [&](const std::function<bool(QRgb)>& colour) {
+                int count = 0;
+                for (const Blob& blob : blobsIn(table, cell, colour))
+                    count += blob.fill() < 0.5 ? 1 : 0;
+                return count;
+            };
+            int hearts = 0;
+            for (const Blob& blob : blobsIn(table, cell, red))
+                hearts += blob.fill() >= 0.5 ? 1 : 0;
+            const QString where = QStringLiteral("picture %1").arg(c + 1);
+            QVERIFY2(stars(blue) == expected[c].blueStars, qPrintable(where));
+            QVERIFY2(stars(red) == expected[c].redStars, qPrintable(where));
+            QVERIFY2(stars(magenta) == expected[c].magentaStars, qPrintable(where));
+            QVERIFY2(hearts == expected[c].hearts, qPrintable(where));
+        }
+        // Nothing of those colours lies in the body rows.
+        const QRect body(QPoint(0, 76), QPoint(733, 386));
+        QVERIFY(blobsIn(table, body, blue, 5).isEmpty());
+        QVERIFY(blobsIn(table, body, red, 5).isEmpty());
+        QVERIFY(blobsIn(table, body, magenta, 5).isEmpty());
+    }
+
+    // The graph shows ink in each of the six letter boxes with its underline, a line for
+    // each of the five calls and none between letters that did not talk.
+    void callsGraphLettersAndLines() {
+        forms::Screen* screen = shownTask(QStringLiteral("Form4"));
+        QWidget* surface = pictureSurface(screen);
+        QVERIFY(surface);
+        const QImage picture = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(picture.width() >= 310 && picture.height() >= 323);
+
+        // Т, Л, С, З, М, К.
+        const QRect letters[6] = {
+            QRect(QPoint(37, 36), QPoint(47, 47)),     QRect(QPoint(29, 162), QPoint(43, 173)),
+            QRect(QPoint(16, 245), QPoint(26, 256)),   QRect(QPoint(300, 118), QPoint(309, 129)),
+            QRect(QPoint(289, 244), QPoint(304, 255)), QRect(QPoint(98, 308), QPoint(112, 319))};
+        enum { T, L, S, Z, M, K };
+        for (const QRect& letter : letters) {
+            int ink = 0;
+            for (int y = letter.top(); y <= letter.bottom(); ++y)
+                for (int x = letter.left(); x <= letter.right(); ++x)
+                    ink += isDark(picture.pixel(x, y)) ? 1 : 0;
+            QVERIFY2(ink * 5 >= letter.width() * letter.height(),
+                     qPrintable(QStringLiteral("letter at %1,%2: %3 dark pixels")
+                                    .arg(letter.left())
+                                    .arg(letter.top())
+                                    .arg(ink)));
+            int underline = 0;
+            for (int x = letter.left(); x <= letter.right(); ++x)
+                underline += isDark(picture.pixel(x, letter.bottom() + 3)) ? 1 : 0;
+            QVERIFY2(
+                underline * 10 >= letter.width() * 8,
+                qPrintable(
+                    QStringLiteral("underline under %1,%2").arg(letter.left()).arg(letter.top())));
+        }
+
+        auto nearLetter = [&](QPoint p) {
+            for (const QRect& letter : letters)
+                if (letter.adjusted(-3, -3, 3, 5).contains(p))
+                    return true;
+            return false;
+        };
+        // Dark pixels in the middle of the way between two letters, near the straight
+        // line joining their centres, letters (one may stand in the way) left out.
+        auto inkBetween = [&](int a, int b) {
+            const QPointF from = QRectF(letters[a]).center();
+            const QPointF to = QRectF(letters[b]).center();
+            const QPointF along = to - from;
+            const double length = std::hypot(along.x(), along.y());
+            const QPointF u = along / length;
+            int ink = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (!isDark(picture.pixel(x, y)) || nearLetter(QPoint(x, y)))
+                        continue;
+                    const QPointF d = QPointF(x, y) - from;
+                    const double t = (d.x() * u.x() + d.y() * u.y()) / length;
+                    const double off = std::abs(d.x() * u.y() - d.y() * u.x());
+                    if (t >= 0.2 && t <= 0.8 && off <= 7)
+                        ++ink;
+                }
+            return ink / (0.6 * length);
+        };
+        const QList<QPair<int, int>> calls{{Z, T}, {Z, L}, {Z, S}, {K, M}, {M, T}};
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b) {
+                const bool called = calls.contains({a, b}) || calls.contains({b, a});
+                const double ink = inkBetween(a, b);
+                QVERIFY2(called ? ink >= 0.7 : ink <= 0.35,
+                         qPrintable(QStringLiteral("letters %1 and %2: %3 ink per pixel of way")
+                                        .arg(a)
+                                        .arg(b)
+                                        .arg(ink)));
+            }
+
+        // No ink anywhere but at the letters and along the five calls.
+        auto explained = [&](QPoint p) {
+            if (nearLetter(p))
+                return true;
+            for (const auto& [a, b] : calls) {
+                const QPointF from = QRectF(letters[a]).center();
+                const QPointF to = QRectF(letters[b]).center();
+                const QPointF along = to - from;
+                const double length = std::hypot(along.x(), along.y());
+                const QPointF d = QPointF(p) - from;
+                const double t = (d.x() * along.x() + d.y() * along.y()) / (length * length);
+                const double off = std::abs(d.x() * along.y() - d.y() * along.x()) / length;
+                if (t >= -0.1 && t <= 1.1 && off <= 12)
+                    return true;
+            }
+            return false;
+        };
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (isDark(picture.pixel(x, y)) && !explained(QPoint(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("stray ink at %1,%2").arg(x).arg(y)));
+    }
+
+    // Top to bottom, beside the three boxes: two separate circles, a circle inside a
+    // larger one, two overlapping circles with a common part.
+    void setPairsDiagramsBesideTheirBoxes() {
+        forms::Screen* screen = shownTask(QStringLiteral("Form5"));
+        QWidget* surface = pictureSurface(screen);
+        QVERIFY(surface);
+        const QImage picture = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        auto cls = [](QRgb p) {
+            if (qRed(p) >= 245 && qGreen(p) >= 245 && qBlue(p) <= 40)
+                return QLatin1Char('Y'); // yellow
+            if (qRed(p) >= 245 && qGreen(p) >= 245 && qBlue(p) >= 195 && qBlue(p) <= 230)
+                return QLatin1Char('C'); // pale cream
+            if (qRed(p) >= 245 && qGreen(p) >= 200 && qGreen(p) <= 222 && qBlue(p) >= 240)
+                return QLatin1Char('G'); // the pink ground
+            return QLatin1Char('-');
+        };
+        auto isFigure = [&](QRgb p) {
+            return cls(p) == QLatin1Char('Y') || cls(p) == QLatin1Char('C') || isDark(p);
+        };
+
+        // Bands of rows that hold any figure.
+        QList<QPair<int, int>> bands;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool figure = false;
+            for (int x = 0; x < picture.width() && !figure; ++x)
+                figure = isFigure(picture.pixel(x, y));
+            if (!figure)
+                continue;
+            if (!bands.isEmpty() && bands.last().second == y - 1)
+                bands.last().second = y;
+            else
+                bands.append({y, y});
+        }
+        QCOMPARE(bands.size(), 3);
+
+        const QList<QLineEdit*> boxes = answerBoxes(QStringLiteral("Form5"));
+        for (int i = 0; i < 3; ++i) {
+            const QRect box = boxes[i]->geometry();
+            const int middle = surface->mapFrom(screen, box.center()).y();
+            QVERIFY2(middle >= bands[i].first && middle <= bands[i].second,
+                     qPrintable(QStringLiteral("%1 at %2, diagram %3..%4")
+                                    .arg(boxes[i]->objectName())
+                                    .arg(middle)
+                                    .arg(bands[i].first)
+                                    .arg(bands[i].second)));
+            QVERIFY(box.left() > surface->mapTo(screen, QPoint(surface->width(), 0)).x());
+        }
+
+        auto yellowCentre = [&](const QPair<int, int>& band) {
+            QPoint sum;
+            int count = 0;
+            for (int y = band.first; y <= band.second; ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (cls(picture.pixel(x, y)) == QLatin1Char('Y')) {
+                        sum += QPoint(x, y);
+                        ++count;
+                    }
+            return count ? sum / count : QPoint();
+        };
+        const int right = qMin(picture.width(), 211) - 1;
+        // Top: across the middle, two yellow circles with the ground between them.
+        const QPoint top = yellowCentre(bands[0]);
+        QCOMPARE(walk(picture, QPoint(0, top.y()), QPoint(right, top.y()), cls),
+                 QStringLiteral("GYGYG"));
+        // Middle: the yellow circle has cream all round it, and the cream the ground.
+        const QPoint middle = yellowCentre(bands[1]);
+        QCOMPARE(walk(picture, QPoint(0, middle.y()), QPoint(right, middle.y()), cls),
+                 QStringLiteral("CYCG"));
+        QCOMPARE(walk(picture, QPoint(middle.x(), bands[1].first),
+                      QPoint(middle.x(), bands[1].second), cls),
+                 QStringLiteral("CYC"));
+        // Bottom: down its middle, yellow, the cream common part, yellow.
+        const QPoint bottom = yellowCentre(bands[2]);
+        QCOMPARE(walk(picture, QPoint(bottom.x(), bands[2].first - 3),
+                      QPoint(bottom.x(), bands[2].second), cls),
+                 QStringLiteral("GYCY"));
+    }
+};
+
+QUIZ_TEST_MAIN(SetsQuizTest)
+#include "test_sets_quiz.moc"
