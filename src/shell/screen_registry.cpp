@@ -19,12 +19,28 @@ std::function<void()>& endProgramHandler() {
     return handler;
 }
 
-QJsonObject readJson(const QString& path) {
+QByteArray contentsOf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("Cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// The text value of the first occurrence of a key, read without parsing the file.
+QString firstValueOf(const QString& path, const char* key) {
+    const QByteArray text = contentsOf(path);
+    qsizetype at = text.indexOf(key);
+    if (at >= 0)
+        at = text.indexOf('"', text.indexOf(':', at) + 1);
+    const qsizetype end = at >= 0 ? text.indexOf('"', at + 1) : -1;
+    if (end < 0)
+        qFatal("%s names no %s", qPrintable(path), key);
+    return QString::fromUtf8(text.mid(at + 1, end - at - 1));
+}
+
+QJsonObject readJson(const QString& path) {
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(contentsOf(path), &error);
     if (error.error != QJsonParseError::NoError)
         qFatal("%s: %s at %d", qPrintable(path), qPrintable(error.errorString()), error.offset);
     return document.object();
@@ -41,27 +57,39 @@ ScreenRegistry::ScreenRegistry() {
     index();
 }
 
+// Only the names are read at start-up; a layout is parsed when its screen is first
+// needed, so the title screen does not wait for all the others.
 void ScreenRegistry::index() {
     QDirIterator files(QStringLiteral(":/"), {QStringLiteral("*.json")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        const QJsonObject object = readJson(path);
         if (path.contains(QLatin1String("/layouts/")))
-            layouts_.insert(object.value(QLatin1String("name")).toString(), object);
+            layoutFiles_.insert(firstValueOf(path, "\"name\""), path);
         else if (path.contains(QLatin1String("/answers/")))
-            answers_.insert(object.value(QLatin1String("screen")).toString(), object);
+            answerFiles_.insert(firstValueOf(path, "\"screen\""), path);
     }
+}
+
+QJsonObject ScreenRegistry::parsed(const QHash<QString, QString>& files, const QString& name) const {
+    auto cached = parsed_.constFind(files.value(name));
+    if (cached != parsed_.constEnd())
+        return *cached;
+    const QString path = files.value(name);
+    if (path.isEmpty())
+        return {};
+    const QJsonObject object = readJson(path);
+    parsed_.insert(path, object);
+    return object;
 }
 
 forms::Screen* ScreenRegistry::screen(const QString& name) {
     auto found = screens_.find(name);
     if (found != screens_.end())
         return found->second.get();
-    const auto layout = layouts_.constFind(name);
-    if (layout == layouts_.constEnd())
+    if (!layoutFiles_.contains(name))
         qFatal("No screen named %s", qPrintable(name));
-    forms::Screen* created = createScreen(*layout);
+    forms::Screen* created = createScreen(layoutOf(name));
     screens_.emplace(name, std::unique_ptr<forms::Screen>(created));
     QObject::connect(created, &forms::Screen::closeRequested, [] { EndProgram(); });
     wireClicks(*created);
@@ -74,7 +102,7 @@ forms::Screen* ScreenRegistry::existing(const QString& name) const {
 }
 
 QStringList ScreenRegistry::screenNames() const {
-    return layouts_.keys();
+    return layoutFiles_.keys();
 }
 
 QList<forms::Screen*> ScreenRegistry::createdScreens() const {
@@ -85,17 +113,17 @@ QList<forms::Screen*> ScreenRegistry::createdScreens() const {
 }
 
 QJsonObject ScreenRegistry::layoutOf(const QString& name) const {
-    return layouts_.value(name);
+    return parsed(layoutFiles_, name);
 }
 
 QJsonObject ScreenRegistry::answerOf(const QString& name) const {
-    return answers_.value(name);
+    return parsed(answerFiles_, name);
 }
 
 void ScreenRegistry::preparePictures() const {
     QList<QPair<QString, forms::PicturePlacement>> pictures;
-    for (const QJsonObject& layout : layouts_)
-        pictures.append(forms::ScreenBuilder::picturesOf(layout));
+    for (const QString& name : layoutFiles_.keys())
+        pictures.append(forms::ScreenBuilder::picturesOf(layoutOf(name)));
     forms::PictureStore::instance().prepare(pictures);
 }
 

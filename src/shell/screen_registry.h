@@ -35,9 +35,11 @@ public:
 private:
     ScreenRegistry();
     void index();
+    QJsonObject parsed(const QHash<QString, QString>& files, const QString& name) const;
 
-    QHash<QString, QJsonObject> layouts_;
-    QHash<QString, QJsonObject> answers_;
+    QHash<QString, QString> layoutFiles_;
+    QHash<QString, QString> answerFiles_;
+    mutable QHash<QString, QJsonObject> parsed_;
     std::map<QString, std::unique_ptr<forms::Screen>> screens_;
 };
 
