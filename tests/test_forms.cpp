@@ -2,6 +2,7 @@
 // focus and keys.
 #include "forms/fonts.h"
 #include "forms/label_control.h"
+#include "forms/picture_store.h"
 #include "forms/screen.h"
 #include "forms/vb_color.h"
 #include "support/test_main.h"
@@ -9,8 +10,10 @@
 #include <QFontInfo>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -185,6 +188,21 @@ private Q_SLOTS:
         QSignalSpy clicks(screen.button(QStringLiteral("Command1")), &QPushButton::clicked);
         QTest::keyClick(screen.textBox(QStringLiteral("Text1")), Qt::Key_Return);
         QCOMPARE(clicks.count(), 0);
+    }
+
+    void aBakedPictureShowsWhatItsDrawingShows() {
+        const QString path = QStringLiteral(":/shell/pictures/title_background.svg");
+        const forms::RenderedPicture shown =
+            forms::PictureStore::render(path, {QPoint(0, 0), QSize(1280, 1024), QSize(1280, 1024)});
+        QCOMPARE(shown.naturalSize, QSize(1400, 1050));
+        QCOMPARE(shown.image.size(), QSize(1280, 1024));
+        QImage drawn(shown.naturalSize, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(path).render(&painter, QRectF(QPointF(0, 0), shown.naturalSize));
+        painter.end();
+        QCOMPARE(shown.image.convertToFormat(drawn.format()), drawn.copy(0, 0, 1280, 1024));
     }
 
     void pictureBoxChildrenSitInItsInnerArea() {

@@ -3,8 +3,11 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPromise>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <cstring>
+#include <optional>
 
 namespace forms {
 
@@ -24,16 +27,52 @@ QString PictureStore::keyOf(const QString& path, const PicturePlacement& p) {
         .arg(p.screen.height());
 }
 
+namespace {
+
+// Natural size from the box's corner, clipped by the box and by the screen.
+QRect visibleRegion(QSize naturalSize, const PicturePlacement& placement) {
+    QRect region(QPoint(0, 0), naturalSize);
+    region &= QRect(QPoint(0, 0), placement.box);
+    region &= QRect(-placement.onScreen, placement.screen);
+    return region;
+}
+
+// A picture rendered at build time is shown straight from the program's resources.
+std::optional<RenderedPicture> bakedPicture(const QString& path,
+                                            const PicturePlacement& placement) {
+    const QResource resource(QStringLiteral(":/baked/") + path.mid(2) + QStringLiteral(".argb"));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < 8)
+        return std::nullopt;
+    qint32 size[2] = {0, 0};
+    std::memcpy(size, resource.data(), sizeof size);
+    if (resource.size() != 8 + qint64(size[0]) * size[1] * 4)
+        return std::nullopt;
+    RenderedPicture result;
+    result.naturalSize = QSize(size[0], size[1]);
+    const QRect region = visibleRegion(result.naturalSize, placement);
+    if (region.isEmpty())
+        return result;
+    const uchar* first = resource.data() + 8 + (qsizetype(region.y()) * size[0] + region.x()) * 4;
+    const QImage view(first, region.width(), region.height(), size[0] * 4,
+                      QImage::Format_ARGB32_Premultiplied);
+    // Pixels must be word-aligned to be used in place; otherwise they are copied once.
+    result.image = reinterpret_cast<quintptr>(first) % 4 == 0 ? view : view.copy();
+    result.offset = region.topLeft();
+    return result;
+}
+
+} // namespace
+
 RenderedPicture PictureStore::render(const QString& path, const PicturePlacement& placement) {
+    if (auto baked = bakedPicture(path, placement))
+        return *baked;
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
     RenderedPicture result;
     result.naturalSize = renderer.defaultSize();
-    // Natural size from the box's corner, clipped by the box and by the screen.
-    QRect region(QPoint(0, 0), result.naturalSize);
-    region &= QRect(QPoint(0, 0), placement.box);
-    region &= QRect(-placement.onScreen, placement.screen);
+    const QRect region = visibleRegion(result.naturalSize, placement);
     if (region.isEmpty())
         return result;
     QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);

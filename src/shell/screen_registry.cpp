@@ -54,12 +54,15 @@ ScreenRegistry& ScreenRegistry::instance() {
 }
 
 ScreenRegistry::ScreenRegistry() {
-    index();
+    // The title screen is shown before the other screens are even looked for.
+    layoutFiles_.insert(TitleScreenName, QStringLiteral(":/shell/layouts/title.json"));
 }
 
-// Only the names are read at start-up; a layout is parsed when its screen is first
-// needed, so the title screen does not wait for all the others.
-void ScreenRegistry::index() {
+// Only the names are read; a layout is parsed when its screen is first needed.
+void ScreenRegistry::index() const {
+    if (indexed_)
+        return;
+    indexed_ = true;
     QDirIterator files(QStringLiteral(":/"), {QStringLiteral("*.json")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -71,7 +74,10 @@ void ScreenRegistry::index() {
     }
 }
 
-QJsonObject ScreenRegistry::parsed(const QHash<QString, QString>& files, const QString& name) const {
+QJsonObject ScreenRegistry::parsed(const QHash<QString, QString>& files,
+                                   const QString& name) const {
+    if (!files.contains(name))
+        index();
     auto cached = parsed_.constFind(files.value(name));
     if (cached != parsed_.constEnd())
         return *cached;
@@ -87,9 +93,10 @@ forms::Screen* ScreenRegistry::screen(const QString& name) {
     auto found = screens_.find(name);
     if (found != screens_.end())
         return found->second.get();
-    if (!layoutFiles_.contains(name))
+    const QJsonObject layout = layoutOf(name);
+    if (layout.isEmpty())
         qFatal("No screen named %s", qPrintable(name));
-    forms::Screen* created = createScreen(layoutOf(name));
+    forms::Screen* created = createScreen(layout);
     screens_.emplace(name, std::unique_ptr<forms::Screen>(created));
     QObject::connect(created, &forms::Screen::closeRequested, [] { EndProgram(); });
     wireClicks(*created);
@@ -102,6 +109,7 @@ forms::Screen* ScreenRegistry::existing(const QString& name) const {
 }
 
 QStringList ScreenRegistry::screenNames() const {
+    index();
     return layoutFiles_.keys();
 }
 
@@ -122,7 +130,7 @@ QJsonObject ScreenRegistry::answerOf(const QString& name) const {
 
 void ScreenRegistry::preparePictures() const {
     QList<QPair<QString, forms::PicturePlacement>> pictures;
-    for (const QString& name : layoutFiles_.keys())
+    for (const QString& name : screenNames())
         pictures.append(forms::ScreenBuilder::picturesOf(layoutOf(name)));
     forms::PictureStore::instance().prepare(pictures);
 }

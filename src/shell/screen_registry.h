@@ -34,11 +34,12 @@ public:
 
 private:
     ScreenRegistry();
-    void index();
+    void index() const;
     QJsonObject parsed(const QHash<QString, QString>& files, const QString& name) const;
 
-    QHash<QString, QString> layoutFiles_;
-    QHash<QString, QString> answerFiles_;
+    mutable bool indexed_ = false;
+    mutable QHash<QString, QString> layoutFiles_;
+    mutable QHash<QString, QString> answerFiles_;
     mutable QHash<QString, QJsonObject> parsed_;
     std::map<QString, std::unique_ptr<forms::Screen>> screens_;
 };
