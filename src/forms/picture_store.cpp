@@ -16,6 +16,12 @@ PictureStore& PictureStore::instance() {
     return store;
 }
 
+// Two threads prepare every picture well within the title's reveal; more would only
+// raise the peak of memory with pictures half drawn at once.
+PictureStore::PictureStore() {
+    pool_.setMaxThreadCount(2);
+}
+
 QString PictureStore::keyOf(const QString& path, const PicturePlacement& p) {
     return QStringLiteral("%1|%2,%3|%4x%5|%6x%7")
         .arg(path)
@@ -62,6 +68,29 @@ std::optional<RenderedPicture> bakedPicture(const QString& path,
     return result;
 }
 
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect paintedArea(const QImage& image) {
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (first < 0)
+            continue;
+        top = qMin(top, y);
+        bottom = y;
+        left = qMin(left, first);
+        right = qMax(right, last);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 RenderedPicture PictureStore::render(const QString& path, const PicturePlacement& placement) {
@@ -83,8 +112,10 @@ RenderedPicture PictureStore::render(const QString& path, const PicturePlacement
     painter.translate(-region.topLeft());
     renderer.render(&painter, QRectF(QPointF(0, 0), result.naturalSize));
     painter.end();
-    result.image = image;
-    result.offset = region.topLeft();
+    // Figures on a transparent ground are kept without the empty margin around them.
+    const QRect drawn = paintedArea(image);
+    result.image = drawn == image.rect() ? image : image.copy(drawn);
+    result.offset = region.topLeft() + drawn.topLeft();
     return result;
 }
 
@@ -93,7 +124,7 @@ void PictureStore::prepare(const QList<QPair<QString, PicturePlacement>>& pictur
     for (const auto& [path, placement] : pictures) {
         const QString key = keyOf(path, placement);
         if (!entries_.contains(key))
-            entries_.insert(key, QtConcurrent::run(&PictureStore::render, path, placement));
+            entries_.insert(key, QtConcurrent::run(&pool_, &PictureStore::render, path, placement));
     }
 }
 

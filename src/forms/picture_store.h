@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 
 namespace forms {
 
@@ -40,8 +41,10 @@ public:
     static RenderedPicture render(const QString& resourcePath, const PicturePlacement& placement);
 
 private:
+    PictureStore();
     static QString keyOf(const QString& path, const PicturePlacement& placement);
 
+    QThreadPool pool_;
     QMutex mutex_;
     QHash<QString, QFuture<RenderedPicture>> entries_;
 };

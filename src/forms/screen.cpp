@@ -75,6 +75,9 @@ void Screen::showScreen() {
 void Screen::hideScreen() {
     ensureLoaded();
     hide();
+    // A hidden screen keeps its state but not its window: twenty-two full-screen
+    // backing stores would hold over a hundred megabytes. Showing it creates a new one.
+    destroy(true, true);
 }
 
 void Screen::giveFirstFocus() {
