@@ -1,10 +1,9 @@
 // The algorithms quiz: its intro, the five task screens and a whole pass to its results.
-#include "forms/hand_cursor.h"
 #include "forms/line_control.h"
 #include "forms/screen.h"
 #include "scoring/module1.h"
 #include "scoring/module2.h"
-#include "shell/screen_registry.h"
+#include "support/task_driver.h"
 #include "support/test_main.h"
 #include "support/verdict_watcher.h"
 
@@ -16,7 +15,10 @@
 #include <cmath>
 #include <tuple>
 
+using testsupport::counters;
 using testsupport::ProgramFixture;
+using testsupport::showScreen;
+using testsupport::showsHandCursor;
 using testsupport::VerdictWatcher;
 
 namespace {
@@ -52,23 +54,16 @@ const Task& task(const QString& name) {
     qFatal("No task %s", qPrintable(name));
 }
 
-QString boxName(qsizetype index) {
-    return QStringLiteral("Text%1").arg(index + 1);
-}
-
-QString counters() {
-    return QStringLiteral("%1/%2")
-        .arg(scoring::RightCount.value())
-        .arg(scoring::WrongCount.value());
-}
-
-void showTask(const QString& name) {
-    shell::SwitchScreen(ProgramFixture::shownScreen(), name);
+// The answer boxes of a task, Text1 first: one for each value of its right answer.
+QStringList boxesOf(const QString& screen) {
+    QStringList boxes;
+    for (qsizetype i = 0; i < task(screen).right.size(); ++i)
+        boxes.append(QStringLiteral("Text%1").arg(i + 1));
+    return boxes;
 }
 
 void typeAnswer(const QString& screen, const QStringList& values) {
-    for (qsizetype i = 0; i < values.size(); ++i)
-        testsupport::typeInto(screen, boxName(i), values.at(i));
+    testsupport::typeAnswer(screen, boxesOf(screen), values);
 }
 
 void pressNext(const QString& screen) {
@@ -79,29 +74,12 @@ void pressNext(const QString& screen) {
 // verdict box, that it came before the counting, the one counter and the next screen.
 void judgeTyped(const QString& screen, const QStringList& values, bool right) {
     const Task& judged = task(screen);
-    showTask(screen);
-    QCOMPARE(values.size(), judged.right.size());
-    typeAnswer(screen, values);
-    scoring::RightCount.setForTesting(3);
-    scoring::WrongCount.setForTesting(2);
-
-    VerdictWatcher watcher;
-    watcher.whileOpen = counters;
-    pressNext(screen);
-
-    QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes[0].text, right ? QStringLiteral("МОЛОДЕЦ!") : judged.wrongPrompt);
-    QCOMPARE(watcher.boxes[0].title, right ? QStringLiteral("ВЕРНО!") : QStringLiteral("НЕВЕРНО!"));
-    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Information);
-    QCOMPARE(watcher.boxes[0].noted, QStringLiteral("3/2"));
-    QCOMPARE(counters(), right ? QStringLiteral("4/2") : QStringLiteral("3/3"));
-    QCOMPARE(ProgramFixture::shownScreens(), QStringList{judged.next});
-}
-
-bool showsHand(QWidget* widget) {
-    const QCursor cursor = widget->cursor();
-    return cursor.shape() == Qt::BitmapCursor &&
-           cursor.pixmap().toImage() == forms::handCursor().pixmap().toImage();
+    testsupport::judgeTyped(screen, boxesOf(screen), values,
+                            {.right = right,
+                             .next = judged.next,
+                             .wrongPrompt = judged.wrongPrompt,
+                             .countedBeforeShown = false,
+                             .button = judged.button});
 }
 
 // The rhombus of four lines, its corners in order around its centre.
@@ -154,8 +132,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QStringList, shown);
         QFETCH(int, endRequests);
-        testsupport::manualClock().advance(4000);
-        testsupport::clickControl(QStringLiteral("Главная"), QStringLiteral("Command2"));
+        testsupport::revealAndGoToMenu();
         testsupport::clickControl(Menu, QStringLiteral("Image2"));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Intro});
         QCOMPARE(ProgramFixture::screen(Intro)->windowTitle(), QStringLiteral("Form1"));
@@ -175,7 +152,7 @@ private Q_SLOTS:
     }
     void enterOrSpaceOnTheFreshIntroStarts() {
         QFETCH(int, key);
-        showTask(Intro);
+        showScreen(Intro);
         forms::Screen* intro = ProgramFixture::screen(Intro);
         QVERIFY(QTest::qWaitForWindowActive(intro));
         QCOMPARE(QApplication::focusWidget(), intro->control(QStringLiteral("Command1")));
@@ -314,8 +291,7 @@ private Q_SLOTS:
         QFETCH(bool, right);
         QFETCH(QStringList, prompts);
         QFETCH(QStringList, figures);
-        testsupport::manualClock().advance(4000);
-        testsupport::clickControl(QStringLiteral("Главная"), QStringLiteral("Command2"));
+        testsupport::revealAndGoToMenu();
         testsupport::clickControl(Menu, QStringLiteral("Image2"));
         // Counts left over from an earlier test: "Старт" clears both.
         scoring::RightCount.setForTesting(3);
@@ -339,11 +315,7 @@ private Q_SLOTS:
         for (const testsupport::SeenBox& box : std::as_const(watcher.boxes))
             seen.append(box.text);
         QCOMPARE(seen, prompts);
-        forms::Screen* results = ProgramFixture::screen(Results);
-        QCOMPARE((QStringList{results->textBox(QStringLiteral("Text1"))->text(),
-                              results->textBox(QStringLiteral("Text2"))->text(),
-                              results->textBox(QStringLiteral("Text3"))->text()}),
-                 figures);
+        QCOMPARE(testsupport::resultFigures(ProgramFixture::screen(Results)), figures);
 
         // Back to the menu and in again: the intro as it was, the boxes keep what was typed.
         testsupport::clickControl(Results, QStringLiteral("Command2"));
@@ -369,7 +341,7 @@ private Q_SLOTS:
     void enterInABoxDoesNotPressNext() {
         QFETCH(QString, screen);
         QFETCH(int, key);
-        showTask(screen);
+        showScreen(screen);
         typeAnswer(screen, task(screen).right);
         VerdictWatcher watcher;
         QLineEdit* box = ProgramFixture::screen(screen)->textBox(QStringLiteral("Text1"));
@@ -396,7 +368,7 @@ private Q_SLOTS:
     void tabOrderAndFirstFocus() {
         QFETCH(QString, screen);
         QFETCH(QStringList, order);
-        showTask(screen);
+        showScreen(screen);
         QVERIFY(QTest::qWaitForWindowActive(ProgramFixture::screen(screen)));
         QStringList visited;
         // Once round and back to the first.
@@ -423,12 +395,12 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(bool, screenHand);
         forms::Screen* shown = ProgramFixture::screen(screen);
-        QCOMPARE(showsHand(shown), screenHand);
+        QCOMPARE(showsHandCursor(shown), screenHand);
         if (!screenHand)
             QCOMPARE(shown->cursor().shape(), Qt::ArrowCursor);
         // "Далее" shows the hand everywhere: its own, or the screen's where it has none.
         QPushButton* next = shown->button(task(screen).button);
-        QVERIFY(showsHand(next));
+        QVERIFY(showsHandCursor(next));
         QCOMPARE(next->testAttribute(Qt::WA_SetCursor), !screenHand);
     }
 

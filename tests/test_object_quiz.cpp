@@ -1,10 +1,9 @@
 // The object quiz: its intro screen, the four task screens with their answer keys and
 // verdict order, the locked rows of the letter task, and whole passes to the results.
-#include "forms/hand_cursor.h"
 #include "forms/screen.h"
 #include "scoring/module1.h"
 #include "scoring/module2.h"
-#include "shell/screen_registry.h"
+#include "support/task_driver.h"
 #include "support/test_main.h"
 #include "support/verdict_watcher.h"
 
@@ -13,7 +12,10 @@
 
 using scoring::RightCount;
 using scoring::WrongCount;
+using testsupport::counters;
 using testsupport::ProgramFixture;
+using testsupport::showScreen;
+using testsupport::showsHandCursor;
 using testsupport::VerdictWatcher;
 
 namespace {
@@ -33,15 +35,6 @@ const QStringList AnimalBoxes = {"Text1", "Text2", "Text3", "Text4", "Text5", "T
 // The rows of letter boxes: array name and number of boxes.
 const QList<QPair<QString, int>> LetterRowBoxes = {
     {"Text1", 6}, {"Text2", 7}, {"Text3", 4}, {"Text4", 7}};
-
-QString counters() {
-    return QStringLiteral("%1/%2").arg(RightCount.value()).arg(WrongCount.value());
-}
-
-forms::Screen* showDirectly(const QString& name) {
-    shell::SwitchScreen(ProgramFixture::shownScreen(), name);
-    return ProgramFixture::screen(name);
-}
 
 void typeBoxes(const QString& screen, const QStringList& boxes, const QStringList& texts) {
     for (qsizetype i = 0; i < boxes.size(); ++i)
@@ -113,12 +106,10 @@ Press pressNext(const QString& screen, std::function<QString()> extra = {}) {
 // One verdict box with the texts of the verdict, counters moved by one in the given order,
 // and the next screen shown alone.
 void checkPress(const Press& press, bool right, const QString& whileOpen, const QString& next) {
-    QCOMPARE(press.boxes.size(), 1);
-    const testsupport::SeenBox& box = press.boxes.first();
-    QCOMPARE(box.text, right ? QStringLiteral("МОЛОДЕЦ!") : QStringLiteral("НЕВЕРНО!"));
-    QCOMPARE(box.title, right ? QStringLiteral("ВЕРНО!") : QStringLiteral("НЕВЕРНО!"));
-    QCOMPARE(box.icon, QMessageBox::Information);
-    QCOMPARE(box.noted, whileOpen);
+    testsupport::checkVerdictBox(press.boxes, right, QStringLiteral("НЕВЕРНО!"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(press.boxes.first().noted, whileOpen);
     QCOMPARE(press.afterwards, right ? QStringLiteral("+1/+0") : QStringLiteral("+0/+1"));
     QCOMPARE(press.shown, QStringList{next});
 }
@@ -153,14 +144,6 @@ const QList<QStringList> AllWordsByLetter = {{"м", "а", "ш", "и", "н", "а"
                                              {"ч", "а", "с", "ы"},
                                              {"т", "е", "л", "е", "ф", "о", "н"}};
 
-bool showsHand(QWidget* widget) {
-    const QCursor cursor = widget->cursor();
-    return cursor.shape() == Qt::BitmapCursor &&
-           cursor.hotSpot() == QPoint(forms::HandCursorHotX, forms::HandCursorHotY) &&
-           cursor.pixmap().toImage() ==
-               forms::handCursorImage().convertToFormat(cursor.pixmap().toImage().format());
-}
-
 } // namespace
 
 class ObjectQuizTest : public QObject {
@@ -187,7 +170,7 @@ private Q_SLOTS:
         QFETCH(int, endRequests);
         RightCount.setForTesting(2);
         WrongCount.setForTesting(3);
-        showDirectly(Intro);
+        showScreen(Intro);
         testsupport::clickControl(Intro, button);
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{shown});
         QCOMPARE(counters(), countersAfter);
@@ -202,7 +185,7 @@ private Q_SLOTS:
     void enterOrSpaceOnTheFreshIntroStarts() {
         QFETCH(int, key);
         WrongCount.setForTesting(1);
-        forms::Screen* intro = showDirectly(Intro);
+        forms::Screen* intro = showScreen(Intro);
         QVERIFY(QTest::qWaitForWindowActive(intro));
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Birds});
@@ -212,11 +195,12 @@ private Q_SLOTS:
     void handCursorOverTheIntroAndOnEveryNextButton() {
         forms::Screen* intro = ProgramFixture::screen(Intro);
         for (const char* name : {"Command1", "Command2", "Command3", "Image2", "Label1"})
-            QVERIFY2(showsHand(intro->control(QLatin1String(name))), name);
-        QVERIFY(showsHand(intro));
+            QVERIFY2(showsHandCursor(intro->control(QLatin1String(name))), name);
+        QVERIFY(showsHandCursor(intro));
         for (const QString& task : {Birds, GuessObject, PicturedAnimal, LetterRows}) {
             forms::Screen* screen = ProgramFixture::screen(task);
-            QVERIFY2(showsHand(screen->control(QStringLiteral("Command1"))), qPrintable(task));
+            QVERIFY2(showsHandCursor(screen->control(QStringLiteral("Command1"))),
+                     qPrintable(task));
             QCOMPARE(screen->cursor().shape(), Qt::ArrowCursor);
         }
     }
@@ -239,7 +223,7 @@ private Q_SLOTS:
     void tabOrderAndFirstFocus() {
         QFETCH(QString, screen);
         QFETCH(QStringList, tabOrder);
-        forms::Screen* shown = showDirectly(screen);
+        forms::Screen* shown = showScreen(screen);
         QVERIFY(QTest::qWaitForWindowActive(shown));
         QStringList visited;
         for (qsizetype step = 0; step <= tabOrder.size(); ++step) {
@@ -262,7 +246,7 @@ private Q_SLOTS:
     }
 
     void birdsTableIsDrawnWithTheMaskPen() {
-        forms::Screen* birds = showDirectly(Birds);
+        forms::Screen* birds = showScreen(Birds);
         QVERIFY(QTest::qWaitForWindowExposed(birds));
         const QImage shot = birds->grab().toImage();
         const QRect table = birds->control(QStringLiteral("Shape1"))->geometry();
@@ -313,7 +297,7 @@ private Q_SLOTS:
     void birdsAnswers() {
         QFETCH(QStringList, typed);
         QFETCH(bool, right);
-        showDirectly(Birds);
+        showScreen(Birds);
         typeBoxes(Birds, BirdBoxes, typed);
         checkCountedThenShown(pressNext(Birds), right, GuessObject);
     }
@@ -339,7 +323,7 @@ private Q_SLOTS:
     void guessObjectAnswers() {
         QFETCH(QStringList, typed);
         QFETCH(bool, right);
-        showDirectly(GuessObject);
+        showScreen(GuessObject);
         typeBoxes(GuessObject, GuessBoxes, typed);
         checkCountedThenShown(pressNext(GuessObject), right, PicturedAnimal);
     }
@@ -366,7 +350,7 @@ private Q_SLOTS:
     void picturedAnimalAnswers() {
         QFETCH(QStringList, typed);
         QFETCH(bool, right);
-        showDirectly(PicturedAnimal);
+        showScreen(PicturedAnimal);
         typeBoxes(PicturedAnimal, AnimalBoxes, typed);
         checkCountedThenShown(pressNext(PicturedAnimal), right, LetterRows);
     }
@@ -411,7 +395,7 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, rows);
         QFETCH(bool, right);
         QFETCH(QString, locked);
-        showDirectly(LetterRows);
+        showScreen(LetterRows);
         typeLetterRows(rows);
         // A right answer is shown before it is counted, a wrong one counted first.
         checkPress(pressNext(LetterRows, lockedRows), right,
@@ -420,7 +404,7 @@ private Q_SLOTS:
     }
 
     void solvedRowsStayLockedAndTheLastRowCanBeSolvedLater() {
-        showDirectly(Intro);
+        showScreen(Intro);
         walkToLetterRows();
         QList<QStringList> threeRight = AllWordsByLetter;
         threeRight[3] = {"т", "е", "л", "е", "ф", "о"};
@@ -442,7 +426,7 @@ private Q_SLOTS:
     }
 
     void aSecondPassWithAllRowsSolvedIsRightWithNothingTyped() {
-        showDirectly(Intro);
+        showScreen(Intro);
         walkToLetterRows();
         typeLetterRows(AllWordsByLetter);
         checkPress(pressNext(LetterRows, lockedRows), true, QStringLiteral("+0/+0|1234"), Results);
@@ -465,7 +449,7 @@ private Q_SLOTS:
         // Counts from an earlier test do not carry into this one.
         RightCount.setForTesting(3);
         WrongCount.setForTesting(2);
-        showDirectly(Intro);
+        showScreen(Intro);
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
         const QList<QPair<QString, QStringList>> tasks = {
             {Birds, {"2", "4", "1", "6", "7", "5"}},
@@ -485,11 +469,7 @@ private Q_SLOTS:
         pressNext(LetterRows);
         seen += ProgramFixture::shownScreens();
         QCOMPARE(seen, (QStringList{Birds, GuessObject, PicturedAnimal, LetterRows, Results}));
-        forms::Screen* results = ProgramFixture::screen(Results);
-        QCOMPARE((QStringList{results->textBox(QStringLiteral("Text1"))->text(),
-                              results->textBox(QStringLiteral("Text2"))->text(),
-                              results->textBox(QStringLiteral("Text3"))->text()}),
-                 figures);
+        QCOMPARE(testsupport::resultFigures(ProgramFixture::screen(Results)), figures);
     }
 };
 

@@ -7,7 +7,7 @@
 #include "scoring/number_text.h"
 #include "scoring/record_verdict.h"
 #include "scoring/verdict_box.h"
-#include "shell/screen_registry.h"
+#include "support/task_driver.h"
 #include "support/test_main.h"
 #include "support/verdict_watcher.h"
 
@@ -16,17 +16,15 @@
 
 using scoring::RightCount;
 using scoring::WrongCount;
+using testsupport::counters;
 using testsupport::ProgramFixture;
+using testsupport::resultFigures;
 using testsupport::VerdictWatcher;
 
 Q_DECLARE_METATYPE(scoring::VerdictOrder)
 Q_DECLARE_METATYPE(VerdictWatcher::CloseBy)
 
 namespace {
-
-QString counters() {
-    return QStringLiteral("%1/%2").arg(RightCount.value()).arg(WrongCount.value());
-}
 
 // Shows a results screen as the last task of a pass does.
 forms::Screen* showResults(const QString& name, int right, int wrong) {
@@ -36,14 +34,7 @@ forms::Screen* showResults(const QString& name, int right, int wrong) {
         RightCount.addOne();
     for (int i = 0; i < wrong; ++i)
         WrongCount.addOne();
-    shell::SwitchScreen(ProgramFixture::shownScreen(), name);
-    return ProgramFixture::screen(name);
-}
-
-QStringList figures(forms::Screen* screen) {
-    return {screen->textBox(QStringLiteral("Text1"))->text(),
-            screen->textBox(QStringLiteral("Text2"))->text(),
-            screen->textBox(QStringLiteral("Text3"))->text()};
+    return testsupport::showScreen(name);
 }
 
 } // namespace
@@ -226,8 +217,8 @@ private Q_SLOTS:
         QFETCH(int, wrong);
         QFETCH(QString, grade);
         forms::Screen* results = showResults(screen, right, wrong);
-        QCOMPARE(figures(results), (QStringList{QStringLiteral(" %1").arg(right),
-                                                QStringLiteral(" %1").arg(wrong), grade}));
+        QCOMPARE(resultFigures(results), (QStringList{QStringLiteral(" %1").arg(right),
+                                                      QStringLiteral(" %1").arg(wrong), grade}));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{screen});
     }
 
@@ -236,7 +227,7 @@ private Q_SLOTS:
         results->textBox(QStringLiteral("Text2"))->setText(QStringLiteral("typed by a pupil"));
         testsupport::click(results->control(QStringLiteral("Command2")));
         showResults(QStringLiteral("Седьмая"), 2, 3);
-        QCOMPARE(figures(results),
+        QCOMPARE(resultFigures(results),
                  (QStringList{QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 3")}));
     }
 

@@ -1,12 +1,11 @@
 // The quiz of sets, graphs and statements: its intro, the four task screens, whole passes
 // to its results screen, and the pixels of the task pictures that the answers rely on.
-#include "forms/hand_cursor.h"
 #include "forms/image_control.h"
 #include "forms/picture_box.h"
 #include "forms/screen.h"
 #include "scoring/module1.h"
 #include "scoring/module2.h"
-#include "shell/screen_registry.h"
+#include "support/task_driver.h"
 #include "support/test_main.h"
 #include "support/verdict_watcher.h"
 
@@ -16,12 +15,14 @@
 #include <cmath>
 #include <functional>
 
+using testsupport::counters;
 using testsupport::ProgramFixture;
+using testsupport::showScreen;
+using testsupport::showsHandCursor;
 using testsupport::VerdictWatcher;
 
 namespace {
 
-const QString Title = QStringLiteral("Главная");
 const QString Menu = QStringLiteral("Далее");
 const QString Intro = QStringLiteral("Form1");
 const QString Results = QStringLiteral("Form6");
@@ -69,21 +70,8 @@ const QStringList& taskScreens() {
     return all;
 }
 
-QString counters() {
-    return QStringLiteral("%1/%2")
-        .arg(scoring::RightCount.value())
-        .arg(scoring::WrongCount.value());
-}
-
-void showScreen(const QString& name) {
-    shell::SwitchScreen(ProgramFixture::shownScreen(), name);
-}
-
 void typeAnswer(const QString& screen, const QStringList& values) {
-    const QStringList boxes = boxesOf(screen);
-    QCOMPARE(values.size(), boxes.size());
-    for (qsizetype i = 0; i < boxes.size(); ++i)
-        testsupport::typeInto(screen, boxes.at(i), values.at(i));
+    testsupport::typeAnswer(screen, boxesOf(screen), values);
 }
 
 void pressNext(const QString& screen) {
@@ -94,28 +82,11 @@ void pressNext(const QString& screen) {
 // verdict box, the counter as it stood while the box was open, the one counter that
 // moved and the screen that follows.
 void judgeTyped(const QString& screen, const QStringList& values, bool right) {
-    showScreen(screen);
-    typeAnswer(screen, values);
-    if (QTest::currentTestFailed())
-        return;
-    scoring::RightCount.setForTesting(3);
-    scoring::WrongCount.setForTesting(2);
-
-    VerdictWatcher watcher;
-    watcher.whileOpen = counters;
-    pressNext(screen);
-
-    QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes[0].title, right ? QStringLiteral("ВЕРНО!") : QStringLiteral("НЕВЕРНО!"));
-    QCOMPARE(watcher.boxes[0].text,
-             right ? QStringLiteral("МОЛОДЕЦ!") : QStringLiteral("НЕВЕРНО!"));
-    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Information);
     // The words screen counts before it shows the box; the three others show first.
-    const bool countsFirst = screen == QLatin1String("Form2");
-    const QString after = right ? QStringLiteral("4/2") : QStringLiteral("3/3");
-    QCOMPARE(watcher.boxes[0].noted, countsFirst ? after : QStringLiteral("3/2"));
-    QCOMPARE(counters(), after);
-    QCOMPARE(ProgramFixture::shownScreens(), QStringList{nextOf(screen)});
+    testsupport::judgeTyped(screen, boxesOf(screen), values,
+                            {.right = right,
+                             .next = nextOf(screen),
+                             .countedBeforeShown = screen == QLatin1String("Form2")});
 }
 
 QStringList with(QStringList values, qsizetype index, const QString& value) {
@@ -123,24 +94,14 @@ QStringList with(QStringList values, qsizetype index, const QString& value) {
     return values;
 }
 
-bool showsHand(QWidget* widget) {
-    const QCursor cursor = widget->cursor();
-    return cursor.shape() == Qt::BitmapCursor &&
-           cursor.pixmap().toImage() == forms::handCursor().pixmap().toImage();
-}
-
 void goToIntro() {
-    testsupport::manualClock().advance(4000);
-    testsupport::clickControl(Title, QStringLiteral("Command2"));
+    testsupport::revealAndGoToMenu();
     testsupport::clickControl(Menu, QStringLiteral("Image1"));
     QCOMPARE(ProgramFixture::shownScreens(), QStringList{Intro});
 }
 
 QStringList resultFigures() {
-    forms::Screen* results = ProgramFixture::screen(Results);
-    return {results->textBox(QStringLiteral("Text1"))->text(),
-            results->textBox(QStringLiteral("Text2"))->text(),
-            results->textBox(QStringLiteral("Text3"))->text()};
+    return testsupport::resultFigures(ProgramFixture::screen(Results));
 }
 
 // ---- pixels -------------------------------------------------------------------------
@@ -163,8 +124,7 @@ QImage grabWithoutBoxes(QWidget* widget, const QList<QLineEdit*>& boxes) {
 }
 
 forms::Screen* shownTask(const QString& name) {
-    showScreen(name);
-    forms::Screen* screen = ProgramFixture::screen(name);
+    forms::Screen* screen = showScreen(name);
     if (!QTest::qWaitFor([screen] { return screen->size() == QSize(1280, 1024); }))
         qWarning("%s is not maximized", qPrintable(name));
     return screen;
@@ -548,7 +508,7 @@ private Q_SLOTS:
         if (screen == QLatin1String("Form2"))
             QCOMPARE(next->cursor().shape(), Qt::SizeAllCursor);
         else
-            QVERIFY(showsHand(next));
+            QVERIFY(showsHandCursor(next));
         for (QLineEdit* box : answerBoxes(screen)) {
             QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
             QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
@@ -557,8 +517,8 @@ private Q_SLOTS:
 
     void introButtonsShowTheHand() {
         forms::Screen* intro = ProgramFixture::screen(Intro);
-        QVERIFY(showsHand(intro->control(QStringLiteral("Command1"))));
-        QVERIFY(showsHand(intro->control(QStringLiteral("Command2"))));
+        QVERIFY(showsHandCursor(intro->control(QStringLiteral("Command1"))));
+        QVERIFY(showsHandCursor(intro->control(QStringLiteral("Command2"))));
         QCOMPARE(intro->cursor().shape(), Qt::ArrowCursor);
     }
 

@@ -4,12 +4,15 @@
 #include "forms/screen.h"
 #include "forms/timer_control.h"
 #include "shell/screen_registry.h"
+#include "support/task_driver.h"
 #include "support/test_main.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 using testsupport::ProgramFixture;
+using testsupport::revealAndGoToMenu;
+using testsupport::showsHandCursor;
 
 namespace {
 
@@ -34,19 +37,6 @@ QString revealed() {
         shown +=
             title->control(QLatin1String(name))->isHidden() ? QLatin1Char('-') : QLatin1Char('+');
     return shown;
-}
-
-bool showsHand(QWidget* widget) {
-    const QCursor cursor = widget->cursor();
-    return cursor.shape() == Qt::BitmapCursor &&
-           cursor.hotSpot() == QPoint(forms::HandCursorHotX, forms::HandCursorHotY) &&
-           cursor.pixmap().toImage() ==
-               forms::handCursorImage().convertToFormat(cursor.pixmap().toImage().format());
-}
-
-void revealAndGoToMenu() {
-    testsupport::manualClock().advance(4000);
-    testsupport::clickControl(Title, QStringLiteral("Command2"));
 }
 
 } // namespace
@@ -222,10 +212,10 @@ private Q_SLOTS:
         QCOMPARE(title->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(title->control(QStringLiteral("Label1"))->cursor().shape(), Qt::ArrowCursor);
         for (const char* name : {"Command1", "Command2", "Command3"})
-            QVERIFY2(showsHand(title->control(QLatin1String(name))), name);
+            QVERIFY2(showsHandCursor(title->control(QLatin1String(name))), name);
         forms::Screen* menu = ProgramFixture::screen(Menu);
         for (const char* name : {"Image1", "Image2", "Image3", "Command4"})
-            QVERIFY2(showsHand(menu->control(QLatin1String(name))), name);
+            QVERIFY2(showsHandCursor(menu->control(QLatin1String(name))), name);
         QCOMPARE(menu->control(QStringLiteral("Image6"))->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(menu->cursor().shape(), Qt::ArrowCursor);
     }
