@@ -20,6 +20,10 @@ PictureStore& PictureStore::instance() {
 // raise the peak of memory with pictures half drawn at once.
 PictureStore::PictureStore() {
     pool_.setMaxThreadCount(2);
+    // A thread ends as soon as no picture waits for it, and with it the fonts it loaded
+    // to draw the pictures' texts; an idle thread would keep them past the end of the
+    // program (LeakSanitizer reports some 630 KB of font data then).
+    pool_.setExpiryTimeout(0);
 }
 
 QString PictureStore::keyOf(const QString& path, const PicturePlacement& p) {
