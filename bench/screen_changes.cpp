@@ -30,8 +30,8 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSet>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -138,13 +138,13 @@ QList<Step> testRoad(const QString& topicImage) {
     auto& registry = shell::ScreenRegistry::instance();
     QList<Step> road;
     const QJsonObject menu = registry.layoutOf(shell::MenuScreen);
-    const QString intro = afterWord(
-        menu.value(QLatin1String("clicks")).toObject().value(topicImage).toString());
+    const QString intro =
+        afterWord(menu.value(QLatin1String("clicks")).toObject().value(topicImage).toString());
     road.append({shell::MenuScreen, topicImage, intro, false});
     const QJsonObject introLayout = registry.layoutOf(intro);
     const QString start = clickTarget(introLayout, QStringLiteral("startTest"));
-    QString task = afterWord(
-        introLayout.value(QLatin1String("clicks")).toObject().value(start).toString());
+    QString task =
+        afterWord(introLayout.value(QLatin1String("clicks")).toObject().value(start).toString());
     road.append({intro, start, task, false});
     while (registry.layoutOf(task).value(QLatin1String("behaviour")).toString() ==
            QLatin1String("task")) {
@@ -160,8 +160,10 @@ QList<Step> testRoad(const QString& topicImage) {
 
 // Types a right answer into every box of a task screen (typing is not what is timed).
 void fillRightAnswer(forms::Screen* screen) {
-    const QJsonArray terms =
-        shell::ScreenRegistry::instance().answerOf(screen->name()).value(QLatin1String("terms")).toArray();
+    const QJsonArray terms = shell::ScreenRegistry::instance()
+                                 .answerOf(screen->name())
+                                 .value(QLatin1String("terms"))
+                                 .toArray();
     for (const QJsonValue& value : terms) {
         const QJsonObject term = value.toObject();
         const QJsonArray boxes = term.value(QLatin1String("boxes")).toArray();
@@ -169,7 +171,8 @@ void fillRightAnswer(forms::Screen* screen) {
         for (qsizetype i = 0; i < boxes.size(); ++i) {
             QLineEdit* box = screen->textBox(boxes.at(i).toString());
             if (!box)
-                fail(QStringLiteral("%1 has no box %2").arg(screen->name(), boxes.at(i).toString()));
+                fail(
+                    QStringLiteral("%1 has no box %2").arg(screen->name(), boxes.at(i).toString()));
             if (box->isEnabled())
                 box->setText(boxes.size() == 1 ? answer : answer.mid(i, 1));
         }
@@ -209,17 +212,16 @@ int oneRun(int passes) {
     forms::PictureStore::instance().waitForPrepared();
     std::printf("R\tpictures prepared\t%ld\n", statusFieldKb("VmRSS:"));
 
-    QList<Step> titleLoop{{shell::TitleScreenName, QStringLiteral("Command1"),
-                           QStringLiteral("Опрограмме"), false},
-                          {QStringLiteral("Опрограмме"), QStringLiteral("Command1"),
-                           shell::TitleScreenName, false}};
+    QList<Step> titleLoop{
+        {shell::TitleScreenName, QStringLiteral("Command1"), QStringLiteral("Опрограмме"), false},
+        {QStringLiteral("Опрограмме"), QStringLiteral("Command1"), shell::TitleScreenName, false}};
     QList<Step> road;
     for (int i = 0; i < passes; ++i)
         road += titleLoop;
     road.append({shell::TitleScreenName, QStringLiteral("Command2"), shell::MenuScreen, false});
     QList<Step> tests;
-    for (const QString& image : {QStringLiteral("Image1"), QStringLiteral("Image2"),
-                                 QStringLiteral("Image3")})
+    for (const QString& image :
+         {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")})
         tests += testRoad(image);
     for (int i = 0; i < passes; ++i)
         road += tests;
@@ -264,10 +266,9 @@ int oneRun(int passes) {
                      .arg(step.from, step.control,
                           ProgramFixture::shownScreens().join(QLatin1Char(','))));
         // S to first|later click→frame  click→handled  click→paint
-        std::printf("S\t%s\t%s\t%s\t%.3f\t%.3f\t%.3f\n", qPrintable(step.from),
-                    qPrintable(step.to), first ? "first" : "later",
-                    probe.frameAt - probe.armedAt, handled - probe.armedAt,
-                    probe.paintAt - probe.armedAt);
+        std::printf("S\t%s\t%s\t%s\t%.3f\t%.3f\t%.3f\n", qPrintable(step.from), qPrintable(step.to),
+                    first ? "first" : "later", probe.frameAt - probe.armedAt,
+                    handled - probe.armedAt, probe.paintAt - probe.armedAt);
         if (first)
             std::printf("R\t%s\t%ld\n", qPrintable(step.to), statusFieldKb("VmRSS:"));
         if (step.task)
@@ -337,12 +338,17 @@ int pictureMemory() {
     QSet<QString> seen;
     double total = 0;
     for (const QString& name : registry.screenNames()) {
-        for (const auto& [path, placement] : forms::ScreenBuilder::picturesOf(registry.layoutOf(name))) {
-            const QString key = QStringLiteral("%1 %2,%3").arg(path).arg(placement.onScreen.x()).arg(placement.onScreen.y());
+        for (const auto& [path, placement] :
+             forms::ScreenBuilder::picturesOf(registry.layoutOf(name))) {
+            const QString key = QStringLiteral("%1 %2,%3")
+                                    .arg(path)
+                                    .arg(placement.onScreen.x())
+                                    .arg(placement.onScreen.y());
             if (seen.contains(key))
                 continue;
             seen.insert(key);
-            const forms::RenderedPicture picture = forms::PictureStore::instance().picture(path, placement);
+            const forms::RenderedPicture picture =
+                forms::PictureStore::instance().picture(path, placement);
             const double mb = double(picture.image.sizeInBytes()) / (1024.0 * 1024.0);
             total += mb;
             sizes.append({mb, QStringLiteral("%1 %2x%3 (%4)")
@@ -384,8 +390,8 @@ int report(const QString& self, int runs, int passes) {
         for (const QByteArray& line : lines) {
             const QList<QByteArray> f = line.split('\t');
             if (f.value(0) == "S" && f.size() == 7) {
-                const QString key = QString::fromUtf8(f[1]) + QStringLiteral(" → ") +
-                                    QString::fromUtf8(f[2]);
+                const QString key =
+                    QString::fromUtf8(f[1]) + QStringLiteral(" → ") + QString::fromUtf8(f[2]);
                 if (!order.contains(key))
                     order.append(key);
                 ScreenSamples& s = byScreen[key];
@@ -449,7 +455,8 @@ int report(const QString& self, int runs, int passes) {
     }
     std::printf("  slowest single change: %s, %.2f ms (target %s)\n", qPrintable(worstKey), worst,
                 worst <= FrameBudgetMs ? "met" : "MISSED");
-    std::printf("\nVerdict box: click on a task's button to the end of the box's first frame, ms\n");
+    std::printf(
+        "\nVerdict box: click on a task's button to the end of the box's first frame, ms\n");
     std::printf("  %-12s %4s %7s %7s\n", "task", "n", "median", "max");
     for (const QString& key : std::as_const(boxOrder)) {
         const auto b = bench::summarize(boxes[key]);

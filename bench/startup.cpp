@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
     std::printf("Start to first frame (exec to exit after the first painted frame), platform %s\n",
                 platform.left(platform.indexOf(':') < 0 ? platform.size() : platform.indexOf(':'))
                     .constData());
-    std::printf("  %-16s %5s %9s %9s %9s %9s %9s %8s\n", "process", "runs", "median", "min",
-                "p90", "max", "cpu med", "MaxRSS");
+    std::printf("  %-16s %5s %9s %9s %9s %9s %9s %8s\n", "process", "runs", "median", "min", "p90",
+                "max", "cpu med", "MaxRSS");
     std::printf("  %-16s %5s %9s %9s %9s %9s %9s %8s\n", "", "", "ms", "ms", "ms", "ms", "ms",
                 "MB");
     std::printf("%s\n", qPrintable(row(QStringLiteral("informatics_quiz"), quizRuns)));

@@ -137,6 +137,40 @@ private Q_SLOTS:
         QVERIFY(!label->text().contains(QLatin1Char('\r')));
     }
 
+    void aLargeCaptionKeptAsAPictureLooksTheSame() {
+        const char* layout = R"J({"name": "S", "backColor": "&H00FFFFC0&", "controls": [
+            {"name": "Label1", "kind": "label", "place": [0, 0, 16815, 5535], "transparent": true,
+             "caption": "Контрольные работы по информатике для 3 класса",
+             "font": ["Arial", 72, true], "foreColor": "&H00400040&", "align": "center"}]})J";
+        forms::Screen screen(layoutFrom(layout));
+        screen.showScreen();
+        auto* label = screen.label(QStringLiteral("Label1"));
+        QLabel plain(&screen);
+        plain.setGeometry(label->geometry());
+        plain.setFont(label->font());
+        plain.setPalette(label->palette());
+        plain.setAlignment(label->alignment());
+        plain.setWordWrap(true);
+        plain.setText(label->text());
+        plain.hide();
+        const QImage kept = screen.grab().toImage();
+        QCOMPARE(screen.grab().toImage(), kept);
+        label->hide();
+        plain.show();
+        const QImage direct = screen.grab().toImage();
+        int worst = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x) {
+                const QColor a = kept.pixelColor(x, y), b = direct.pixelColor(x, y);
+                worst = qMax(worst, qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()),
+                                                                       qAbs(a.blue() - b.blue()))));
+            }
+        QVERIFY(worst <= 2);
+        label->show();
+        label->setCaption(QStringLiteral("иначе"));
+        QVERIFY(label->grab().toImage() != kept);
+    }
+
     void textBoxHasNoLengthLimit() {
         forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
             {"name": "Text1", "kind": "textbox", "place": [0, 0, 1500, 600]}]})J"));

@@ -39,6 +39,19 @@ QString revealed() {
     return shown;
 }
 
+// Records the size of the first frame painted after it is reset.
+class FirstPaintSize : public QObject {
+public:
+    QSize size;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !size.isValid())
+            size = static_cast<QWidget*>(watched)->size();
+        return false;
+    }
+};
+
 } // namespace
 
 class ShellTest : public QObject {
@@ -197,6 +210,27 @@ private Q_SLOTS:
             ProgramFixture::screen(QStringLiteral("Form1"))->control(QStringLiteral("Command2")));
         QCOMPARE(ProgramFixture::screen(Menu), menu);
         QCOMPARE(greeting->caption(), QStringLiteral("changed"));
+    }
+
+    void everyShowingIsDrawnFullSizeFromItsFirstFrame() {
+        testsupport::manualClock().advance(2000);
+        forms::Screen* title = ProgramFixture::screen(Title);
+        FirstPaintSize aboutPaint, titlePaint;
+        ProgramFixture::screen(About)->installEventFilter(&aboutPaint);
+        title->installEventFilter(&titlePaint);
+        for (int visit = 0; visit < 2; ++visit) {
+            aboutPaint.size = titlePaint.size = QSize();
+            testsupport::clickControl(Title, QStringLiteral("Command1"));
+            QTRY_VERIFY(aboutPaint.size.isValid());
+            QCOMPARE(aboutPaint.size, QSize(1280, 1024));
+            testsupport::clickControl(About, QStringLiteral("Command1"));
+            QTRY_VERIFY(titlePaint.size.isValid());
+            QCOMPARE(titlePaint.size, QSize(1280, 1024));
+        }
+        // Showing the shown screen only brings it to the front.
+        shell::SwitchScreen(title, Title);
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Title});
+        QTRY_COMPARE(title->size(), QSize(1280, 1024));
     }
 
     void switchingShowsExactlyOneScreen() {

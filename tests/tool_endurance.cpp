@@ -54,8 +54,8 @@ QList<Test> readTests() {
     const QJsonObject menuClicks =
         registry.layoutOf(shell::MenuScreen).value(QLatin1String("clicks")).toObject();
     QList<Test> tests;
-    for (const QString& image : {QStringLiteral("Image1"), QStringLiteral("Image2"),
-                                 QStringLiteral("Image3")}) {
+    for (const QString& image :
+         {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")}) {
         Test test;
         test.intro = menuClicks.value(image).toString().section(QLatin1Char(' '), 1);
         const QJsonObject clicks =
@@ -255,7 +255,8 @@ bool Driver::eventFilter(QObject* watched, QEvent* event) {
 QString Driver::randomText() {
     static const QString cyrillic =
         QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-    static const QString latin = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    static const QString latin =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
     static const QString digits = QStringLiteral("0123456789");
     static const QStringList blanks{QStringLiteral(" "), QStringLiteral("\u00a0"),
                                     QStringLiteral("\u2003"), QStringLiteral("\u200b"),
@@ -266,31 +267,53 @@ QString Driver::randomText() {
         QString(QChar(0x7f)),     QString(QChar(0x00)),     QStringLiteral("\u0085"),
         QStringLiteral("\u2028"), QStringLiteral("\ufeff"), QStringLiteral("\ufffd")};
     static const QStringList emoji{
-        QStringLiteral("😀"), QStringLiteral("🐇"), QStringLiteral("👍🏽"),
-        QStringLiteral("👨‍👩‍👧‍👦"), QStringLiteral("🇷🇺"), QStringLiteral("❤️"),
-        QStringLiteral("🦔"), QString(QChar(0xd83d)) /* a lone high surrogate */};
+        QStringLiteral("😀"),        QStringLiteral("🐇"),
+        QStringLiteral("👍🏽"), QStringLiteral("👨‍👩‍👧‍👦"),
+        QStringLiteral("🇷🇺"),       QStringLiteral("❤️"),
+        QStringLiteral("🦔"),     QString(QChar(0xd83d)) /* a lone high surrogate */};
     static const QStringList rightToLeft{
-        QStringLiteral("שלום"), QStringLiteral("مرحبا"), QStringLiteral("\u202eда\u202c"),
-        QStringLiteral("\u200fнет"), QStringLiteral("ا1ب2"), QStringLiteral("\u202b")};
+        QStringLiteral("שלום"),      QStringLiteral("مرحبا"), QStringLiteral("\u202eда\u202c"),
+        QStringLiteral("\u200fнет"), QStringLiteral("ا1ب2"),  QStringLiteral("\u202b")};
     static const QStringList combining{
-        QStringLiteral("е\u0301"), QStringLiteral("и\u0306"), QStringLiteral("a\u0300\u0301\u0302\u0303"),
-        QStringLiteral("\u0301"), QStringLiteral("Z\u0351\u036b\u0343\u036a\u0302\u036b\u033d\u034f"),
+        QStringLiteral("е\u0301"),
+        QStringLiteral("и\u0306"),
+        QStringLiteral("a\u0300\u0301\u0302\u0303"),
+        QStringLiteral("\u0301"),
+        QStringLiteral("Z\u0351\u036b\u0343\u036a\u0302\u036b\u033d\u034f"),
         QStringLiteral("\u0489")};
 
     QString text;
     const int pieces = 1 + pick(6);
     for (int i = 0; i < pieces; ++i) {
         switch (pick(9)) {
-        case 0: text += cyrillic.at(pick(int(cyrillic.size()))); break;
-        case 1: text += latin.at(pick(int(latin.size()))); break;
-        case 2: text += digits.at(pick(int(digits.size()))); break;
-        case 3: text += blanks.at(pick(int(blanks.size()))); break;
-        case 4: text += controls.at(pick(int(controls.size()))); break;
-        case 5: text += emoji.at(pick(int(emoji.size()))); break;
-        case 6: text += rightToLeft.at(pick(int(rightToLeft.size()))); break;
-        case 7: text += combining.at(pick(int(combining.size()))); break;
+        case 0:
+            text += cyrillic.at(pick(int(cyrillic.size())));
+            break;
+        case 1:
+            text += latin.at(pick(int(latin.size())));
+            break;
+        case 2:
+            text += digits.at(pick(int(digits.size())));
+            break;
+        case 3:
+            text += blanks.at(pick(int(blanks.size())));
+            break;
+        case 4:
+            text += controls.at(pick(int(controls.size())));
+            break;
+        case 5:
+            text += emoji.at(pick(int(emoji.size())));
+            break;
+        case 6:
+            text += rightToLeft.at(pick(int(rightToLeft.size())));
+            break;
+        case 7:
+            text += combining.at(pick(int(combining.size())));
+            break;
         // A word a task accepts, so right answers and locked boxes happen too.
-        default: text += literals_.at(pick(int(literals_.size()))); break;
+        default:
+            text += literals_.at(pick(int(literals_.size())));
+            break;
         }
     }
     return text;
@@ -356,9 +379,9 @@ void Driver::randomClick(QWidget* window, bool preferControls) {
     if (preferControls) {
         QList<QWidget*> targets;
         for (QWidget* child : window->findChildren<QWidget*>())
-            if (child->isVisible() && (qobject_cast<QAbstractButton*>(child) ||
-                                       qobject_cast<QLineEdit*>(child) ||
-                                       !child->testAttribute(Qt::WA_TransparentForMouseEvents)))
+            if (child->isVisible() &&
+                (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
+                 !child->testAttribute(Qt::WA_TransparentForMouseEvents)))
                 targets.append(child);
         if (!targets.isEmpty()) {
             QWidget* target = targets.at(pick(int(targets.size())));
@@ -372,9 +395,9 @@ void Driver::randomClick(QWidget* window, bool preferControls) {
 }
 
 void Driver::randomKey(QWidget* window) {
-    static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Space,     Qt::Key_Return,
-                                   Qt::Key_Enter,  Qt::Key_Escape,    Qt::Key_Backspace,
-                                   Qt::Key_Delete, Qt::Key_Left,      Qt::Key_Home};
+    static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Space,  Qt::Key_Return,
+                                   Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_Backspace,
+                                   Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Home};
     const Qt::Key key = keys[pick(int(std::size(keys)))];
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     if (key == Qt::Key_Tab && chance(0.3))
@@ -394,15 +417,23 @@ void Driver::boxSession(QMessageBox* box) {
     for (int i = 0; i < tries && box->isVisible(); ++i) {
         ++event_;
         switch (pick(5)) {
-        case 0: randomClick(box, chance(0.5)); break;
+        case 0:
+            randomClick(box, chance(0.5));
+            break;
         // A click on the screen beneath: the box must keep it away.
-        case 1: randomClick(ProgramFixture::shownScreen(), true); break;
-        case 2: randomKey(box); break;
+        case 1:
+            randomClick(ProgramFixture::shownScreen(), true);
+            break;
+        case 2:
+            randomKey(box);
+            break;
         case 3:
             if (QWidget* focus = box->focusWidget())
                 typeText(focus, randomText());
             break;
-        default: QTest::keyClick(ProgramFixture::shownScreen()->windowHandle(), Qt::Key_Space); break;
+        default:
+            QTest::keyClick(ProgramFixture::shownScreen()->windowHandle(), Qt::Key_Space);
+            break;
         }
         if (box->isVisible())
             checkOneScreen("while a verdict box is open");
@@ -410,10 +441,18 @@ void Driver::boxSession(QMessageBox* box) {
     if (box->isVisible()) {
         ++event_;
         switch (pick(4)) {
-        case 0: box->buttons().value(0)->click(); break;
-        case 1: QTest::keyClick(box->windowHandle(), Qt::Key_Escape); break;
-        case 2: QTest::keyClick(box->windowHandle(), Qt::Key_Return); break;
-        default: box->close(); break;
+        case 0:
+            box->buttons().value(0)->click();
+            break;
+        case 1:
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            break;
+        case 2:
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            break;
+        default:
+            box->close();
+            break;
         }
     }
     if (box->isVisible())
@@ -540,24 +579,22 @@ int Driver::run() {
     const double seconds = double(wall_.elapsed()) / 1000.0;
     QStringList seen(screensSeen_.begin(), screensSeen_.end());
     std::sort(seen.begin(), seen.end());
-    std::printf("endurance: seed %llu, %llu events in %.1f s (%.0f events/s)\n"
-                "  verdict boxes shown %llu, closed %llu; task presses %llu (%llu right, %llu "
-                "wrong); test starts %llu\n"
-                "  restarts after Выход or the close control %llu; 1 MB pastes %llu\n"
-                "  screens seen %lld of %lld: %s\n"
-                "  peak memory (VmHWM) %.1f MB\n",
-                static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(event_),
-                seconds, double(event_) / std::max(seconds, 0.001),
-                static_cast<unsigned long long>(boxesShown_),
-                static_cast<unsigned long long>(boxesClosed_),
-                static_cast<unsigned long long>(presses_),
-                static_cast<unsigned long long>(rightAnswers_),
-                static_cast<unsigned long long>(wrongAnswers_),
-                static_cast<unsigned long long>(starts_),
-                static_cast<unsigned long long>(restarts_), static_cast<unsigned long long>(pastes_),
-                static_cast<long long>(seen.size()),
-                static_cast<long long>(shell::ScreenRegistry::instance().screenNames().size()),
-                qPrintable(seen.join(QLatin1Char(' '))), double(vmHwmKb()) / 1024.0);
+    std::printf(
+        "endurance: seed %llu, %llu events in %.1f s (%.0f events/s)\n"
+        "  verdict boxes shown %llu, closed %llu; task presses %llu (%llu right, %llu "
+        "wrong); test starts %llu\n"
+        "  restarts after Выход or the close control %llu; 1 MB pastes %llu\n"
+        "  screens seen %lld of %lld: %s\n"
+        "  peak memory (VmHWM) %.1f MB\n",
+        static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(event_), seconds,
+        double(event_) / std::max(seconds, 0.001), static_cast<unsigned long long>(boxesShown_),
+        static_cast<unsigned long long>(boxesClosed_), static_cast<unsigned long long>(presses_),
+        static_cast<unsigned long long>(rightAnswers_),
+        static_cast<unsigned long long>(wrongAnswers_), static_cast<unsigned long long>(starts_),
+        static_cast<unsigned long long>(restarts_), static_cast<unsigned long long>(pastes_),
+        static_cast<long long>(seen.size()),
+        static_cast<long long>(shell::ScreenRegistry::instance().screenNames().size()),
+        qPrintable(seen.join(QLatin1Char(' '))), double(vmHwmKb()) / 1024.0);
     std::fflush(stdout);
     qApp->removeEventFilter(this);
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 
 namespace forms {
@@ -14,8 +15,15 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QString caption_;
+    // Qt keeps no glyphs of 64 pixels and more, so such a caption is drawn once and kept.
+    QImage drawn_;
 };
 
 } // namespace forms

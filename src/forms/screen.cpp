@@ -78,6 +78,8 @@ void Screen::hideScreen() {
     // A hidden screen keeps its state but not its window: twenty-two full-screen
     // backing stores would hold over a hundred megabytes. Showing it creates a new one.
     destroy(true, true);
+    // So that the next showing maximizes the new window before its first frame.
+    setWindowState(Qt::WindowNoState);
 }
 
 void Screen::giveFirstFocus() {

@@ -9,6 +9,10 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace shell {
 
 namespace {
@@ -41,7 +45,13 @@ private:
 
 } // namespace
 
-void prepareEnvironment() {}
+void prepareEnvironment() {
+#ifdef __GLIBC__
+    // Pictures of megabytes are made and dropped while they are prepared; a fixed
+    // threshold gives their memory straight back instead of leaving it in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 void prepareApplication(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

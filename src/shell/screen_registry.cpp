@@ -140,9 +140,10 @@ void ScreenRegistry::destroyAll() {
 }
 
 void SwitchScreen(forms::Screen* from, const QString& to) {
-    if (from)
+    forms::Screen* target = ScreenRegistry::instance().screen(to);
+    if (from && from != target)
         from->hideScreen();
-    ScreenRegistry::instance().screen(to)->showScreen();
+    target->showScreen();
 }
 
 void BackToMenu(forms::Screen* from) {

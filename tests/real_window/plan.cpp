@@ -35,8 +35,8 @@ using testsupport::ProgramFixture;
 namespace {
 
 void line(const char* action, forms::Screen* screen, QPoint at = {}, const QString& text = {}) {
-    std::printf("%s\x1f%s\x1f%d\x1f%d\x1f%s\n", action, qPrintable(screen->windowTitle()), at.x(), at.y(),
-                qPrintable(text));
+    std::printf("%s\x1f%s\x1f%d\x1f%d\x1f%s\n", action, qPrintable(screen->windowTitle()), at.x(),
+                at.y(), qPrintable(text));
 }
 
 QPoint centreOf(forms::Screen* screen, const QString& control) {

@@ -8,7 +8,7 @@
 # rendered headless, then "Выход", and the process must end by itself with status 0.
 #
 # Usage: run.sh PROGRAM PLAN_TOOL OUTPUT_DIR
-# Exits 77 (skipped) when a needed tool is missing: scripts/setup --test installs them.
+# Fails when a needed tool is missing: scripts/setup --test installs them.
 set -uo pipefail
 export LC_ALL=C.UTF-8
 
@@ -17,8 +17,8 @@ plan_tool=$2
 out=$3
 for tool in Xvfb openbox xdotool xprop import compare identify; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is missing (scripts/setup --test installs it)"
-        exit 77
+        echo "FAIL: $tool is missing (scripts/setup --test installs it)"
+        exit 1
     fi
 done
 mkdir -p "$out"

@@ -11,18 +11,22 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSaveFile>
 #include <QTest>
 
 namespace testsupport {
 
 void prepareEnvironment() {
+    shell::prepareEnvironment();
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
     const QString config = QDir::temp().filePath(QStringLiteral("quiz-screen-1280x1024.json"));
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written whole and renamed into place: suites started side by side read it at once.
+    QSaveFile file(config);
+    if (file.open(QIODevice::WriteOnly))
         file.write(R"({"windowFrameMargins": false, "screens": [{"name": "s0", "x": 0, "y": 0,
             "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.commit();
     qputenv("QT_QPA_PLATFORM", (QStringLiteral("offscreen:configfile=") + config).toLocal8Bit());
 }
 
