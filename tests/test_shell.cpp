@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 using testsupport::ProgramFixture;
 using testsupport::revealAndGoToMenu;
@@ -227,6 +228,12 @@ private Q_SLOTS:
             QTRY_VERIFY(titlePaint.size.isValid());
             QCOMPARE(titlePaint.size, QSize(1280, 1024));
         }
+        // What reaches the screen is the whole screen, not a stale or empty store.
+        QTest::qWait(20);
+        const QImage onScreen = title->screen()->grabWindow(title->winId()).toImage();
+        QCOMPARE(onScreen.size(), QSize(1280, 1024));
+        QCOMPARE(onScreen.copy(0, 0, 1280, 1000),
+                 title->grab().toImage().copy(0, 0, 1280, 1000).convertToFormat(onScreen.format()));
         // Showing the shown screen only brings it to the front.
         shell::SwitchScreen(title, Title);
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Title});

@@ -638,6 +638,8 @@ int main(int argc, char** argv) {
         events = 10000;
     std::printf("endurance: seed %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
+    // Said first, so that a run that crashes can be repeated.
+    std::fprintf(stderr, "endurance: seed %llu\n", static_cast<unsigned long long>(seed));
     Driver driver(seed, events, seconds, quiet);
     const int status = driver.run();
     shell::ScreenRegistry::instance().destroyAll();

@@ -5,6 +5,7 @@
 #include "forms/screen_builder.h"
 #include "forms/timer_control.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -75,11 +76,10 @@ void Screen::showScreen() {
 void Screen::hideScreen() {
     ensureLoaded();
     hide();
-    // A hidden screen keeps its state but not its window: twenty-two full-screen
-    // backing stores would hold over a hundred megabytes. Showing it creates a new one.
-    destroy(true, true);
-    // So that the next showing maximizes the new window before its first frame.
-    setWindowState(Qt::WindowNoState);
+    // A hidden screen keeps its state but not its pixels: twenty-two full-screen backing
+    // stores would hold over a hundred megabytes. Showing it sizes the store anew.
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize(1, 1));
 }
 
 void Screen::giveFirstFocus() {
