@@ -1,6 +1,8 @@
 // Renders a picture once, at build time, to raw premultiplied ARGB pixels that the
 // program maps straight from its resources: the title screen's first frame then waits
 // for no rendering.
+#include "forms/picture_store.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,7 +12,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: bake_picture IN.svg OUT.argb\n");
+        std::fprintf(stderr, "usage: bake_picture IN.svg OUT.pixels\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -25,11 +27,15 @@ int main(int argc, char** argv) {
     renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
     painter.end();
 
+    const QImage pixels = forms::compacted(image);
+    const qint32 depth = pixels.format() == QImage::Format_RGB888 ? 3 : 4;
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
-    const qint32 header[2] = {image.width(), image.height()};
+    const qint32 header[3] = {pixels.width(), pixels.height(), depth};
     out.write(reinterpret_cast<const char*>(header), sizeof header);
-    out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    for (int y = 0; y < pixels.height(); ++y)
+        out.write(reinterpret_cast<const char*>(pixels.constScanLine(y)),
+                  qint64(pixels.width()) * depth);
     return out.error() == QFile::NoError ? 0 : 1;
 }

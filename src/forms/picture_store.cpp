@@ -47,27 +47,34 @@ QRect visibleRegion(QSize naturalSize, const PicturePlacement& placement) {
     return region;
 }
 
-// A picture rendered at build time is shown straight from the program's resources.
+// A picture rendered at build time is shown straight from the program's resources:
+// a header of width, height and bytes per pixel (3 for opaque pictures), then the rows.
 std::optional<RenderedPicture> bakedPicture(const QString& path,
                                             const PicturePlacement& placement) {
-    const QResource resource(QStringLiteral(":/baked/") + path.mid(2) + QStringLiteral(".argb"));
+    const QResource resource(QStringLiteral(":/baked/") + path.mid(2) + QStringLiteral(".pixels"));
+    constexpr qint64 HeaderBytes = 3 * sizeof(qint32);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() < 8)
+        resource.size() < HeaderBytes)
         return std::nullopt;
-    qint32 size[2] = {0, 0};
-    std::memcpy(size, resource.data(), sizeof size);
-    if (resource.size() != 8 + qint64(size[0]) * size[1] * 4)
+    qint32 header[3] = {0, 0, 0};
+    std::memcpy(header, resource.data(), sizeof header);
+    const qint32 width = header[0], height = header[1], depth = header[2];
+    if ((depth != 3 && depth != 4) ||
+        resource.size() != HeaderBytes + qint64(width) * height * depth)
         return std::nullopt;
     RenderedPicture result;
-    result.naturalSize = QSize(size[0], size[1]);
+    result.naturalSize = QSize(width, height);
     const QRect region = visibleRegion(result.naturalSize, placement);
     if (region.isEmpty())
         return result;
-    const uchar* first = resource.data() + 8 + (qsizetype(region.y()) * size[0] + region.x()) * 4;
-    const QImage view(first, region.width(), region.height(), size[0] * 4,
-                      QImage::Format_ARGB32_Premultiplied);
-    // Pixels must be word-aligned to be used in place; otherwise they are copied once.
-    result.image = reinterpret_cast<quintptr>(first) % 4 == 0 ? view : view.copy();
+    const qsizetype stride = qsizetype(width) * depth;
+    const uchar* first = resource.data() + HeaderBytes + qsizetype(region.y()) * stride +
+                         qsizetype(region.x()) * depth;
+    const QImage view(first, region.width(), region.height(), stride,
+                      depth == 3 ? QImage::Format_RGB888 : QImage::Format_ARGB32_Premultiplied);
+    // Rows must be word-aligned to be used in place; otherwise they are copied once.
+    const bool aligned = reinterpret_cast<quintptr>(first) % 4 == 0 && stride % 4 == 0;
+    result.image = aligned ? view : view.copy();
     result.offset = region.topLeft();
     return result;
 }
@@ -97,6 +104,20 @@ QRect paintedArea(const QImage& image) {
 
 } // namespace
 
+bool isOpaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+QImage compacted(const QImage& image) {
+    return isOpaque(image) ? image.convertToFormat(QImage::Format_RGB888) : image;
+}
+
 RenderedPicture PictureStore::render(const QString& path, const PicturePlacement& placement) {
     if (auto baked = bakedPicture(path, placement))
         return *baked;
@@ -116,9 +137,10 @@ RenderedPicture PictureStore::render(const QString& path, const PicturePlacement
     painter.translate(-region.topLeft());
     renderer.render(&painter, QRectF(QPointF(0, 0), result.naturalSize));
     painter.end();
-    // Figures on a transparent ground are kept without the empty margin around them.
+    // Figures on a transparent ground are kept without the empty margin around them, and
+    // opaque pictures in three bytes a pixel, which draw as fast as four.
     const QRect drawn = paintedArea(image);
-    result.image = drawn == image.rect() ? image : image.copy(drawn);
+    result.image = drawn == image.rect() ? compacted(image) : image.copy(drawn);
     result.offset = region.topLeft() + drawn.topLeft();
     return result;
 }

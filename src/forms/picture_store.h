@@ -49,4 +49,9 @@ private:
     QHash<QString, QFuture<RenderedPicture>> entries_;
 };
 
+// For a rendered picture (premultiplied ARGB): whether no pixel lets anything through, and
+// the picture in the smallest format that shows it the same.
+bool isOpaque(const QImage& image);
+QImage compacted(const QImage& image);
+
 } // namespace forms
