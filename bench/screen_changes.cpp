@@ -18,6 +18,7 @@
 #include "forms/screen_builder.h"
 #include "shell/application.h"
 #include "shell/screen_registry.h"
+#include "support/process_status.h"
 #include "support/program_fixture.h"
 
 #include <QAbstractButton>
@@ -179,16 +180,6 @@ void fillRightAnswer(forms::Screen* screen) {
     }
 }
 
-long statusFieldKb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 int oneRun(int passes) {
     benchClock().start();
     int endRequests = 0;
@@ -206,11 +197,11 @@ int oneRun(int passes) {
     probe.waitForFrame();
     std::printf("S\t(start)\t%s\tfirst\t%.3f\t%.3f\t%.3f\n", qPrintable(shell::TitleScreenName),
                 probe.frameAt - started, startHandled - started, probe.paintAt - started);
-    std::printf("R\ttitle shown\t%ld\n", statusFieldKb("VmRSS:"));
+    std::printf("R\ttitle shown\t%ld\n", testsupport::statusFieldKb("VmRSS:"));
     registry.preparePictures();
     QTest::qWait(4200);
     forms::PictureStore::instance().waitForPrepared();
-    std::printf("R\tpictures prepared\t%ld\n", statusFieldKb("VmRSS:"));
+    std::printf("R\tpictures prepared\t%ld\n", testsupport::statusFieldKb("VmRSS:"));
 
     QList<Step> titleLoop{
         {shell::TitleScreenName, QStringLiteral("Command1"), QStringLiteral("Опрограмме"), false},
@@ -270,7 +261,7 @@ int oneRun(int passes) {
                     first ? "first" : "later", probe.frameAt - probe.armedAt,
                     handled - probe.armedAt, probe.paintAt - probe.armedAt);
         if (first)
-            std::printf("R\t%s\t%ld\n", qPrintable(step.to), statusFieldKb("VmRSS:"));
+            std::printf("R\t%s\t%ld\n", qPrintable(step.to), testsupport::statusFieldKb("VmRSS:"));
         if (step.task)
             std::printf("B\t%s\t%.3f\n", qPrintable(step.from), probe.boxFrameAt - clickAt);
     }
@@ -279,7 +270,8 @@ int oneRun(int passes) {
                       Qt::LeftButton);
     if (endRequests != 1)
         fail(QStringLiteral("Выход did not ask for the end of the program"));
-    std::printf("M\t%ld\t%ld\t%lld\n", statusFieldKb("VmHWM:"), statusFieldKb("VmRSS:"),
+    std::printf("M\t%ld\t%ld\t%lld\n", testsupport::statusFieldKb("VmHWM:"),
+                testsupport::statusFieldKb("VmRSS:"),
                 static_cast<long long>(registry.createdScreens().size()));
     std::fflush(stdout);
     // As the program ends: background work done, screens released.

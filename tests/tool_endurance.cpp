@@ -19,6 +19,7 @@
 #include "scoring/module2.h"
 #include "shell/application.h"
 #include "shell/screen_registry.h"
+#include "support/process_status.h"
 #include "support/program_fixture.h"
 
 #include <QApplication>
@@ -74,18 +75,8 @@ QList<Test> readTests() {
     return tests;
 }
 
-long statusKb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 long vmHwmKb() {
-    return statusKb("VmHWM:");
+    return testsupport::statusFieldKb("VmHWM:");
 }
 
 // The headless platform says on every new window that it cannot pass size hints on; with
@@ -331,22 +322,7 @@ QString Driver::megabyteText() {
 }
 
 void Driver::typeText(QWidget* target, const QString& text) {
-    // As testsupport::typeKeys: one key event per character, the text carried with it.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        const QChar first = character.at(0);
-        int key = Qt::Key_unknown;
-        if (first == QLatin1Char(' '))
-            key = Qt::Key_Space;
-        else if (first.isLetterOrNumber() && length == 1)
-            key = first.toUpper().unicode();
-        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key), character,
-                            Qt::NoModifier);
-        if (!target->isVisible())
-            return;
-    }
+    testsupport::typeKeys(target, text);
 }
 
 void Driver::paste(QWidget* window) {
@@ -571,8 +547,8 @@ int Driver::run() {
                         "VmHWM %ld kB\n",
                         static_cast<unsigned long long>(event_), double(wall_.elapsed()) / 1000.0,
                         static_cast<unsigned long long>(restarts_),
-                        static_cast<unsigned long long>(boxesClosed_), statusKb("VmRSS:"),
-                        vmHwmKb());
+                        static_cast<unsigned long long>(boxesClosed_),
+                        testsupport::statusFieldKb("VmRSS:"), vmHwmKb());
             std::fflush(stdout);
         }
     }

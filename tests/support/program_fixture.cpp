@@ -102,6 +102,9 @@ void typeKeys(QWidget* widget, const QString& text) {
             key = first.toUpper().unicode();
         QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), character,
                             Qt::NoModifier);
+        // A key can end the screen it was typed into (Enter on a button): stop there.
+        if (!widget->isVisible())
+            return;
     }
 }
 
