@@ -17,12 +17,14 @@
 #include "forms/screen.h"
 #include "forms/screen_builder.h"
 #include "shell/application.h"
-#include "shell/screen_registry.h"
+#include "shell/program.h"
+#include "support/answers.h"
 #include "support/process_status.h"
 #include "support/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -122,83 +124,60 @@ private:
     QEventLoop loop_;
 };
 
-QString clickTarget(const QJsonObject& layout, const QString& command) {
-    const QJsonObject clicks = layout.value(QLatin1String("clicks")).toObject();
-    for (auto it = clicks.constBegin(); it != clicks.constEnd(); ++it)
-        if (it.value().toString().startsWith(command))
-            return it.key();
+QString clickWith(const forms::Layout& layout, const QString& verb) {
+    for (const forms::ClickRoute& click : layout.clicks)
+        if (click.verb == verb)
+            return click.control;
     return {};
 }
 
-QString afterWord(const QString& text) {
-    return text.section(QLatin1Char(' '), 1);
-}
-
 // The road through one test, from the chooser back to the chooser.
-QList<Step> testRoad(const QString& topicImage) {
-    auto& registry = shell::ScreenRegistry::instance();
+QList<Step> testRoad(const shell::TestRoute& route) {
+    const shell::Catalogue& catalogue = ProgramFixture::program().catalogue();
     QList<Step> road;
-    const QJsonObject menu = registry.layoutOf(shell::MenuScreen);
-    const QString intro =
-        afterWord(menu.value(QLatin1String("clicks")).toObject().value(topicImage).toString());
-    road.append({shell::MenuScreen, topicImage, intro, false});
-    const QJsonObject introLayout = registry.layoutOf(intro);
-    const QString start = clickTarget(introLayout, QStringLiteral("startTest"));
-    QString task =
-        afterWord(introLayout.value(QLatin1String("clicks")).toObject().value(start).toString());
-    road.append({intro, start, task, false});
-    while (registry.layoutOf(task).value(QLatin1String("behaviour")).toString() ==
-           QLatin1String("task")) {
-        const QJsonObject answer = registry.answerOf(task);
-        const QString next = answer.value(QLatin1String("next")).toString();
-        road.append({task, answer.value(QLatin1String("button")).toString(), next, true});
-        task = next;
+    road.append({shell::MenuScreenName, route.topic, route.intro, false});
+    road.append({route.intro, route.startButton, route.tasks.first(), false});
+    for (const QString& task : route.tasks) {
+        const quizzes::AnswerRule* rule = catalogue.answerRule(task);
+        road.append({task, rule->button, rule->next, true});
     }
-    road.append({task, clickTarget(registry.layoutOf(task), QStringLiteral("backToMenu")),
-                 shell::MenuScreen, false});
+    road.append({route.results,
+                 clickWith(catalogue.layout(route.results), QStringLiteral("backToMenu")),
+                 shell::MenuScreenName, false});
     return road;
 }
 
 // Types a right answer into every box of a task screen (typing is not what is timed).
 void fillRightAnswer(forms::Screen* screen) {
-    const QJsonArray terms = shell::ScreenRegistry::instance()
-                                 .answerOf(screen->name())
-                                 .value(QLatin1String("terms"))
-                                 .toArray();
-    for (const QJsonValue& value : terms) {
-        const QJsonObject term = value.toObject();
-        const QJsonArray boxes = term.value(QLatin1String("boxes")).toArray();
-        const QString answer = term.value(QLatin1String("accepts")).toArray().at(0).toString();
-        for (qsizetype i = 0; i < boxes.size(); ++i) {
-            QLineEdit* box = screen->textBox(boxes.at(i).toString());
-            if (!box)
-                fail(
-                    QStringLiteral("%1 has no box %2").arg(screen->name(), boxes.at(i).toString()));
-            if (box->isEnabled())
-                box->setText(boxes.size() == 1 ? answer : answer.mid(i, 1));
-        }
+    const quizzes::AnswerRule* rule =
+        ProgramFixture::program().catalogue().answerRule(screen->name());
+    for (const auto& [name, text] : testsupport::rightAnswer(*rule)) {
+        QLineEdit* box = screen->textBox(name);
+        if (box->isEnabled())
+            box->setText(text);
     }
 }
 
 int oneRun(int passes) {
     benchClock().start();
-    int endRequests = 0;
-    shell::setEndProgramHandler([&endRequests] { ++endRequests; });
+    ProgramFixture fixture(ProgramFixture::Time::Real);
+    fixture.create();
+    shell::Program& program = ProgramFixture::program();
 
     FrameProbe probe;
     qApp->installEventFilter(&probe);
-    auto& registry = shell::ScreenRegistry::instance();
+    shell::ScreenRegistry& registry = program.screens();
 
     // Start-up as the program does it: the title, then every picture in the background.
     probe.arm(shell::TitleScreenName);
     const double started = probe.armedAt;
-    shell::startProgram();
+    program.navigator().showTitle();
     const double startHandled = nowMs();
     probe.waitForFrame();
     std::printf("S\t(start)\t%s\tfirst\t%.3f\t%.3f\t%.3f\n", qPrintable(shell::TitleScreenName),
                 probe.frameAt - started, startHandled - started, probe.paintAt - started);
     std::printf("R\ttitle shown\t%ld\n", testsupport::statusFieldKb("VmRSS:"));
-    registry.preparePictures();
+    program.preparePictures();
     QTest::qWait(4200);
     forms::PictureStore::instance().waitForPrepared();
     std::printf("R\tpictures prepared\t%ld\n", testsupport::statusFieldKb("VmRSS:"));
@@ -209,11 +188,10 @@ int oneRun(int passes) {
     QList<Step> road;
     for (int i = 0; i < passes; ++i)
         road += titleLoop;
-    road.append({shell::TitleScreenName, QStringLiteral("Command2"), shell::MenuScreen, false});
+    road.append({shell::TitleScreenName, QStringLiteral("Command2"), shell::MenuScreenName, false});
     QList<Step> tests;
-    for (const QString& image :
-         {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")})
-        tests += testRoad(image);
+    for (const shell::TestRoute& route : program.catalogue().routes())
+        tests += testRoad(route);
     for (int i = 0; i < passes; ++i)
         road += tests;
 
@@ -266,33 +244,32 @@ int oneRun(int passes) {
             std::printf("B\t%s\t%.3f\n", qPrintable(step.from), probe.boxFrameAt - clickAt);
     }
 
-    QTest::mouseClick(registry.existing(shell::MenuScreen)->control(QStringLiteral("Command4")),
+    QTest::mouseClick(registry.existing(shell::MenuScreenName)->control(QStringLiteral("Command4")),
                       Qt::LeftButton);
-    if (endRequests != 1)
+    if (fixture.endRequests() != 1)
         fail(QStringLiteral("Выход did not ask for the end of the program"));
     std::printf("M\t%ld\t%ld\t%lld\n", testsupport::statusFieldKb("VmHWM:"),
                 testsupport::statusFieldKb("VmRSS:"),
                 static_cast<long long>(registry.createdScreens().size()));
     std::fflush(stdout);
     // As the program ends: background work done, screens released.
-    shell::shutdown();
+    forms::PictureStore::instance().waitForPrepared();
     return 0;
 }
 
 // What one full repaint of each screen costs, and its costliest controls: where the time
 // of a change of screens goes once the screen is built.
 int paintCost() {
-    shell::setEndProgramHandler([] {});
-    auto& registry = shell::ScreenRegistry::instance();
-    shell::startProgram();
-    registry.preparePictures();
+    ProgramFixture fixture(ProgramFixture::Time::Real);
+    fixture.start();
+    shell::Program& program = ProgramFixture::program();
+    program.preparePictures();
     forms::PictureStore::instance().waitForPrepared();
-    QStringList names = registry.screenNames();
-    std::sort(names.begin(), names.end());
+    const QStringList names = program.catalogue().screenNames();
     std::printf("Repaint of a whole shown screen (median of 15), ms; costliest controls\n");
     for (const QString& name : std::as_const(names)) {
-        forms::Screen* screen = registry.screen(name);
-        shell::SwitchScreen(ProgramFixture::shownScreen(), name);
+        forms::Screen* screen = program.screens().screen(name);
+        program.navigator().SwitchScreen(ProgramFixture::shownScreen(), name);
         // Everything the title reveals, as a pupil sees it after 4 s.
         for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (name == shell::TitleScreenName)
@@ -319,19 +296,19 @@ int paintCost() {
         std::printf("  %s %7s   %s\n", qPrintable(name.leftJustified(12)),
                     qPrintable(bench::fixed(whole)), qPrintable(top.join(QStringLiteral(", "))));
     }
-    shell::shutdown();
+    forms::PictureStore::instance().waitForPrepared();
     return 0;
 }
 
 // The memory each prepared picture holds, largest first: what the peak is made of.
 int pictureMemory() {
-    auto& registry = shell::ScreenRegistry::instance();
+    const shell::Catalogue& catalogue = testsupport::catalogue();
     QList<QPair<double, QString>> sizes;
     QSet<QString> seen;
     double total = 0;
-    for (const QString& name : registry.screenNames()) {
+    for (const QString& name : catalogue.screenNames()) {
         for (const auto& [path, placement] :
-             forms::ScreenBuilder::picturesOf(registry.layoutOf(name))) {
+             forms::ScreenBuilder::picturesOf(catalogue.layout(name))) {
             const QString key = QStringLiteral("%1 %2,%3")
                                     .arg(path)
                                     .arg(placement.onScreen.x())
@@ -470,24 +447,25 @@ int main(int argc, char** argv) {
     testsupport::prepareEnvironment();
     QApplication app(argc, argv);
     shell::prepareApplication(app);
-    int runs = 5;
-    int passes = 10;
-    bool one = false;
-    bool paint = false;
-    bool pictures = false;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--one-run"))
-            one = true;
-        else if (args[i] == QLatin1String("--paint-cost"))
-            paint = true;
-        else if (args[i] == QLatin1String("--pictures"))
-            pictures = true;
-        else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = args[++i].toInt();
-        else if (args[i] == QLatin1String("--passes") && i + 1 < args.size())
-            passes = args[++i].toInt();
-    }
+    QCommandLineParser options;
+    const QCommandLineOption oneOption(QStringLiteral("one-run"),
+                                       QStringLiteral("Print the raw samples of one process."));
+    const QCommandLineOption paintOption(QStringLiteral("paint-cost"),
+                                         QStringLiteral("Time one repaint of every screen."));
+    const QCommandLineOption picturesOption(
+        QStringLiteral("pictures"), QStringLiteral("List the memory of every prepared picture."));
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Processes."),
+                                        QStringLiteral("N"), QStringLiteral("5"));
+    const QCommandLineOption passesOption(QStringLiteral("passes"),
+                                          QStringLiteral("Passes a process."), QStringLiteral("N"),
+                                          QStringLiteral("10"));
+    options.addOptions({oneOption, paintOption, picturesOption, runsOption, passesOption});
+    options.process(app);
+    const int runs = options.value(runsOption).toInt();
+    const int passes = options.value(passesOption).toInt();
+    const bool one = options.isSet(oneOption);
+    const bool paint = options.isSet(paintOption);
+    const bool pictures = options.isSet(picturesOption);
     if (passes < 2 || runs < 1) {
         std::fprintf(stderr, "usage: bench_screens [--runs N] [--passes N>=2]\n");
         return 2;

@@ -1,15 +1,16 @@
-#include "forms/picture_store.h"
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[]) {
     shell::prepareEnvironment();
     QApplication app(argc, argv);
     shell::prepareApplication(app);
-    const bool quitAfterFirstFrame = app.arguments().contains(QStringLiteral("--first-frame"));
-    shell::launch(quitAfterFirstFrame);
-    const int status = QApplication::exec();
-    shell::shutdown();
-    return status;
+    QCommandLineParser options;
+    const QCommandLineOption firstFrame(QStringLiteral("first-frame"),
+                                        QStringLiteral("End after the first frame is drawn."));
+    options.addOption(firstFrame);
+    options.process(app);
+    return shell::run(options.isSet(firstFrame));
 }

@@ -1,8 +1,7 @@
 // The algorithms quiz: its intro, the five task screens and a whole pass to its results.
 #include "forms/line_control.h"
 #include "forms/screen.h"
-#include "scoring/module1.h"
-#include "scoring/module2.h"
+#include "scoring/score.h"
 #include "support/task_driver.h"
 #include "support/test_main.h"
 #include "support/verdict_watcher.h"
@@ -103,12 +102,10 @@ QPolygonF rhombusOf(forms::Screen* screen, const QStringList& lines) {
     return QPolygonF(corners);
 }
 
-// The figure a shape row draws: "rectangle", "oval", ...
-QString shapeKind(forms::Screen* screen, const QString& name) {
-    for (const QJsonValue& row : screen->layout().value(QLatin1String("controls")).toArray())
-        if (row.toObject().value(QLatin1String("name")).toString() == name)
-            return row.toObject().value(QLatin1String("shape")).toString();
-    return {};
+// The figure a shape row draws.
+forms::ShapeKind shapeKind(forms::Screen* screen, const QString& name) {
+    const forms::ControlRow* row = screen->layout().find(name);
+    return row ? row->shape : forms::ShapeKind::Rectangle;
 }
 
 } // namespace
@@ -136,8 +133,8 @@ private Q_SLOTS:
         testsupport::clickControl(Menu, QStringLiteral("Image2"));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Intro});
         QCOMPARE(ProgramFixture::screen(Intro)->windowTitle(), QStringLiteral("Form1"));
-        scoring::RightCount.setForTesting(3);
-        scoring::WrongCount.setForTesting(2);
+        ProgramFixture::score().RightCount.setForTesting(3);
+        ProgramFixture::score().WrongCount.setForTesting(2);
         testsupport::clickControl(Intro, button);
         QCOMPARE(ProgramFixture::shownScreens(), shown);
         QCOMPARE(program.endRequests(), endRequests);
@@ -294,8 +291,8 @@ private Q_SLOTS:
         testsupport::revealAndGoToMenu();
         testsupport::clickControl(Menu, QStringLiteral("Image2"));
         // Counts left over from an earlier test: "Старт" clears both.
-        scoring::RightCount.setForTesting(3);
-        scoring::WrongCount.setForTesting(2);
+        ProgramFixture::score().RightCount.setForTesting(3);
+        ProgramFixture::score().WrongCount.setForTesting(2);
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
 
         VerdictWatcher watcher;
@@ -450,7 +447,7 @@ private Q_SLOTS:
         QVERIFY(shape);
         const QRectF figure = shape->geometry();
         QVERIFY(figure.contains(inner));
-        if (shapeKind(shown, block.first()) == QLatin1String("oval")) {
+        if (shapeKind(shown, block.first()) == forms::ShapeKind::Oval) {
             const QPointF centre = figure.center();
             for (const QPointF& corner : corners) {
                 const double dx = (corner.x() - centre.x()) / (figure.width() / 2);

@@ -4,11 +4,13 @@
 #include "forms/label_control.h"
 #include "forms/picture_store.h"
 #include "forms/screen.h"
-#include "forms/vb_color.h"
+#include "forms/system_colors.h"
 #include "support/test_main.h"
 
 #include <QFontInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -17,8 +19,15 @@
 
 namespace {
 
-QJsonObject layoutFrom(const char* json) {
-    return QJsonDocument::fromJson(json).object();
+// A small hand-made layout; what a test leaves out is empty.
+forms::Layout layoutFrom(const QByteArray& json) {
+    QJsonObject object = QJsonDocument::fromJson(json).object();
+    for (const char* key : {"caption"})
+        if (!object.contains(QLatin1String(key)))
+            object.insert(QLatin1String(key), QString());
+    if (!object.contains(QLatin1String("tabOrder")))
+        object.insert(QLatin1String("tabOrder"), QJsonArray());
+    return forms::parseLayout(QJsonDocument(object).toJson(), QStringLiteral("test.json"));
 }
 
 QColor pixelAt(QWidget& screen, QPoint point) {
@@ -42,7 +51,9 @@ private Q_SLOTS:
     void colorNotation() {
         QFETCH(QString, notation);
         QFETCH(QColor, expected);
-        QCOMPARE(forms::colorFromNotation(notation), expected);
+        const std::optional<forms::ColorRef> color = forms::parseColorNotation(notation);
+        QVERIFY(color);
+        QCOMPARE(forms::colorOf(*color), expected);
     }
 
     void fontsMapToInstalledFamilies_data() {
@@ -76,28 +87,32 @@ private Q_SLOTS:
     }
 
     void controlsArePlacedInTwips() {
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
-            {"name": "Text1(3)", "kind": "textbox", "place": [4680, 4320, 735, 735]}]})J"));
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Text1(3)", "kind": "textbox", "place": [4680, 4320, 735, 735]}]})J");
+        forms::Screen screen(screenLayout);
         QCOMPARE(screen.control(QStringLiteral("Text1(3)"))->geometry(), QRect(312, 288, 49, 49));
     }
 
     void windowedControlsLieAboveGraphicOnes() {
         // The label is listed above the box, yet the box is a window and covers it.
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "backColor": "&H00FFFFFF&", "controls": [
+        const forms::Layout screenLayout =
+            layoutFrom(R"J({"name": "S", "backColor": "&H00FFFFFF&", "controls": [
             {"name": "Label1", "kind": "label", "place": [0, 0, 1500, 1500], "caption": "",
              "backColor": "&H000000FF&"},
-            {"name": "Text1", "kind": "textbox", "place": [0, 0, 750, 750], "backColor": "&H0000FF00&"}]})J"));
+            {"name": "Text1", "kind": "textbox", "place": [0, 0, 750, 750], "backColor": "&H0000FF00&"}]})J");
+        forms::Screen screen(screenLayout);
         screen.showScreen();
         QCOMPARE(pixelAt(screen, {25, 25}), QColor(0, 255, 0));
         QCOMPARE(pixelAt(screen, {80, 80}), QColor(255, 0, 0));
     }
 
-    void graphicControlsStackInTableOrder() {
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
-            {"name": "Shape1", "kind": "shape", "place": [0, 0, 1500, 1500], "fillStyle": "solid",
+    void graphicControlsStackInLayoutOrder() {
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Shape1", "kind": "shape", "shape": "rectangle", "place": [0, 0, 1500, 1500], "fillStyle": "solid",
              "fillColor": "&H000000FF&", "borderColor": "&H000000FF&"},
-            {"name": "Shape2", "kind": "shape", "place": [0, 0, 3000, 3000], "fillStyle": "solid",
-             "fillColor": "&H00FF0000&", "borderColor": "&H00FF0000&"}]})J"));
+            {"name": "Shape2", "kind": "shape", "shape": "rectangle", "place": [0, 0, 3000, 3000], "fillStyle": "solid",
+             "fillColor": "&H00FF0000&", "borderColor": "&H00FF0000&"}]})J");
+        forms::Screen screen(screenLayout);
         screen.showScreen();
         QCOMPARE(pixelAt(screen, {50, 50}), QColor(255, 0, 0));
         QCOMPARE(pixelAt(screen, {150, 150}), QColor(0, 0, 255));
@@ -105,12 +120,14 @@ private Q_SLOTS:
 
     void maskPenAndsWithWhatLiesBeneath() {
         // Yellow ground, a black label beneath a pink mask-pen rectangle: pink inside, black text.
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "backColor": "&H00C0FFFF&", "controls": [
-            {"name": "Shape1", "kind": "shape", "place": [0, 0, 3000, 3000], "fillStyle": "solid",
+        const forms::Layout screenLayout =
+            layoutFrom(R"J({"name": "S", "backColor": "&H00C0FFFF&", "controls": [
+            {"name": "Shape1", "kind": "shape", "shape": "rectangle", "place": [0, 0, 3000, 3000], "fillStyle": "solid",
              "fillColor": "&H00C0C0FF&", "opaque": true, "backColor": "&H00C0FFFF&",
              "borderColor": "&H00C0FFFF&", "borderWidth": 4, "penMode": "mask"},
             {"name": "Label1", "kind": "label", "place": [300, 300, 750, 750], "caption": "",
-             "backColor": "&H00000000&"}]})J"));
+             "backColor": "&H00000000&"}]})J");
+        forms::Screen screen(screenLayout);
         screen.showScreen();
         QCOMPARE(pixelAt(screen, {150, 150}), QColor(255, 192, 192));
         QCOMPARE(pixelAt(screen, {30, 30}), QColor(0, 0, 0));
@@ -118,18 +135,21 @@ private Q_SLOTS:
     }
 
     void whitePenIgnoresTheLineColour() {
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "backColor": "&H00000000&", "controls": [
+        const forms::Layout screenLayout =
+            layoutFrom(R"J({"name": "S", "backColor": "&H00000000&", "controls": [
             {"name": "Line1", "kind": "line", "from": [150, 1500], "to": [3000, 1500],
-             "color": "&H00C00000&", "width": 6, "penMode": "white"}]})J"));
+             "color": "&H00C00000&", "width": 6, "penMode": "white"}]})J");
+        forms::Screen screen(screenLayout);
         screen.showScreen();
         QCOMPARE(pixelAt(screen, {100, 100}), QColor(Qt::white));
         QCOMPARE(pixelAt(screen, {100, 110}), QColor(Qt::black));
     }
 
     void labelKeepsItsCaptionAndBreaksLines() {
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
             {"name": "Label2", "kind": "label", "place": [0, 0, 6000, 3000],
-             "caption": "1. Множество животных.\r\n     Множество леопардов.\r\n"}]})J"));
+             "caption": "1. Множество животных.\r\n     Множество леопардов.\r\n"}]})J");
+        forms::Screen screen(screenLayout);
         auto* label = screen.label(QStringLiteral("Label2"));
         QCOMPARE(label->caption(),
                  QStringLiteral("1. Множество животных.\r\n     Множество леопардов.\r\n"));
@@ -142,7 +162,8 @@ private Q_SLOTS:
             {"name": "Label1", "kind": "label", "place": [0, 0, 16815, 5535], "transparent": true,
              "caption": "Контрольные работы по информатике для 3 класса",
              "font": ["Arial", 72, true], "foreColor": "&H00400040&", "align": "center"}]})J";
-        forms::Screen screen(layoutFrom(layout));
+        const forms::Layout screenLayout = layoutFrom(layout);
+        forms::Screen screen(screenLayout);
         screen.showScreen();
         auto* label = screen.label(QStringLiteral("Label1"));
         QLabel plain(&screen);
@@ -172,8 +193,9 @@ private Q_SLOTS:
     }
 
     void textBoxHasNoLengthLimit() {
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
-            {"name": "Text1", "kind": "textbox", "place": [0, 0, 1500, 600]}]})J"));
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Text1", "kind": "textbox", "place": [0, 0, 1500, 600]}]})J");
+        forms::Screen screen(screenLayout);
         QLineEdit* box = screen.textBox(QStringLiteral("Text1"));
         const QString longText(100000, QLatin1Char('7'));
         box->insert(longText);
@@ -181,12 +203,13 @@ private Q_SLOTS:
     }
 
     void firstFocusSkipsHiddenAndDisabledControls() {
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
-            {"name": "Command1", "kind": "button", "place": [0, 0, 1500, 600], "hidden": true},
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Command1", "kind": "button", "place": [0, 0, 1500, 600], "caption": "", "hidden": true},
             {"name": "Text1", "kind": "textbox", "place": [0, 900, 1500, 600], "disabled": true},
             {"name": "Text2", "kind": "textbox", "place": [0, 1800, 1500, 600]},
             {"name": "Text3", "kind": "textbox", "place": [0, 2700, 1500, 600]}],
-            "tabOrder": ["Command1", "Text1", "Text3", "Text2"]})J"));
+            "tabOrder": ["Command1", "Text1", "Text3", "Text2"]})J");
+        forms::Screen screen(screenLayout);
         screen.showScreen();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
         QCOMPARE(QApplication::focusWidget(), screen.control(QStringLiteral("Text3")));
@@ -202,9 +225,10 @@ private Q_SLOTS:
     }
     void spaceAndEnterOnAFocusedButtonClickIt() {
         QFETCH(int, key);
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
             {"name": "Command1", "kind": "button", "place": [0, 0, 1500, 600], "caption": "Далее"}],
-            "tabOrder": ["Command1"]})J"));
+            "tabOrder": ["Command1"]})J");
+        forms::Screen screen(screenLayout);
         screen.showScreen();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
         QSignalSpy clicks(screen.button(QStringLiteral("Command1")), &QPushButton::clicked);
@@ -213,10 +237,11 @@ private Q_SLOTS:
     }
 
     void enterInATextBoxPressesNoButton() {
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
             {"name": "Command1", "kind": "button", "place": [0, 0, 1500, 600], "caption": "Далее"},
             {"name": "Text1", "kind": "textbox", "place": [0, 900, 1500, 600]}],
-            "tabOrder": ["Text1", "Command1"]})J"));
+            "tabOrder": ["Text1", "Command1"]})J");
+        forms::Screen screen(screenLayout);
         screen.showScreen();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
         QSignalSpy clicks(screen.button(QStringLiteral("Command1")), &QPushButton::clicked);
@@ -230,19 +255,16 @@ private Q_SLOTS:
             forms::PictureStore::render(path, {QPoint(0, 0), QSize(1280, 1024), QSize(1280, 1024)});
         QCOMPARE(shown.naturalSize, QSize(1400, 1050));
         QCOMPARE(shown.image.size(), QSize(1280, 1024));
-        QImage drawn(shown.naturalSize, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(path).render(&painter, QRectF(QPointF(0, 0), shown.naturalSize));
-        painter.end();
-        QCOMPARE(shown.image.convertToFormat(drawn.format()), drawn.copy(0, 0, 1280, 1024));
+        QSvgRenderer renderer(path);
+        const QImage drawn = forms::drawPicture(renderer, QRect(0, 0, 1280, 1024));
+        QCOMPARE(shown.image.convertToFormat(drawn.format()), drawn);
     }
 
     void pictureBoxChildrenSitInItsInnerArea() {
-        forms::Screen screen(layoutFrom(R"J({"name": "S", "controls": [
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
             {"name": "Picture1", "kind": "picturebox", "place": [240, 2760, 7695, 8055], "children": [
-                {"name": "Text1(6)", "kind": "textbox", "place": [600, 600, 735, 735]}]}]})J"));
+                {"name": "Text1(6)", "kind": "textbox", "place": [600, 600, 735, 735]}]}]})J");
+        forms::Screen screen(screenLayout);
         QWidget* box = screen.control(QStringLiteral("Text1(6)"));
         QCOMPARE(box->mapTo(&screen, QPoint(0, 0)), QPoint(16 + 2 + 40, 184 + 2 + 40));
     }

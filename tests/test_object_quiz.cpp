@@ -1,8 +1,7 @@
 // The object quiz: its intro screen, the four task screens with their answer keys and
 // verdict order, the locked rows of the letter task, and whole passes to the results.
 #include "forms/screen.h"
-#include "scoring/module1.h"
-#include "scoring/module2.h"
+#include "scoring/score.h"
 #include "support/task_driver.h"
 #include "support/test_main.h"
 #include "support/verdict_watcher.h"
@@ -10,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using scoring::RightCount;
-using scoring::WrongCount;
 using testsupport::counters;
 using testsupport::ProgramFixture;
 using testsupport::showScreen;
@@ -90,12 +87,12 @@ struct Press {
 };
 
 Press pressNext(const QString& screen, std::function<QString()> extra = {}) {
-    const int right = RightCount.value();
-    const int wrong = WrongCount.value();
+    const int right = ProgramFixture::score().RightCount.value();
+    const int wrong = ProgramFixture::score().WrongCount.value();
     auto moved = [right, wrong] {
         return QStringLiteral("+%1/+%2")
-            .arg(RightCount.value() - right)
-            .arg(WrongCount.value() - wrong);
+            .arg(ProgramFixture::score().RightCount.value() - right)
+            .arg(ProgramFixture::score().WrongCount.value() - wrong);
     };
     VerdictWatcher watcher;
     watcher.whileOpen = [&] { return extra ? moved() + QLatin1Char('|') + extra() : moved(); };
@@ -168,8 +165,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, countersAfter);
         QFETCH(int, endRequests);
-        RightCount.setForTesting(2);
-        WrongCount.setForTesting(3);
+        ProgramFixture::score().RightCount.setForTesting(2);
+        ProgramFixture::score().WrongCount.setForTesting(3);
         showScreen(Intro);
         testsupport::clickControl(Intro, button);
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{shown});
@@ -184,7 +181,7 @@ private Q_SLOTS:
     }
     void enterOrSpaceOnTheFreshIntroStarts() {
         QFETCH(int, key);
-        WrongCount.setForTesting(1);
+        ProgramFixture::score().WrongCount.setForTesting(1);
         forms::Screen* intro = showScreen(Intro);
         QVERIFY(QTest::qWaitForWindowActive(intro));
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
@@ -447,8 +444,8 @@ private Q_SLOTS:
         QFETCH(bool, answerRight);
         QFETCH(QStringList, figures);
         // Counts from an earlier test do not carry into this one.
-        RightCount.setForTesting(3);
-        WrongCount.setForTesting(2);
+        ProgramFixture::score().RightCount.setForTesting(3);
+        ProgramFixture::score().WrongCount.setForTesting(2);
         showScreen(Intro);
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
         const QList<QPair<QString, QStringList>> tasks = {

@@ -2,10 +2,9 @@
 #include "forms/picture_store.h"
 #include "forms/screen.h"
 #include "scoring/exact_match.h"
-#include "scoring/module1.h"
-#include "scoring/module2.h"
 #include "scoring/number_text.h"
 #include "scoring/record_verdict.h"
+#include "scoring/score.h"
 #include "scoring/verdict_box.h"
 #include "support/task_driver.h"
 #include "support/test_main.h"
@@ -14,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using scoring::RightCount;
-using scoring::WrongCount;
 using testsupport::counters;
 using testsupport::ProgramFixture;
 using testsupport::resultFigures;
@@ -28,12 +25,12 @@ namespace {
 
 // Shows a results screen as the last task of a pass does.
 forms::Screen* showResults(const QString& name, int right, int wrong) {
-    RightCount.reset();
-    WrongCount.reset();
+    ProgramFixture::score().RightCount.reset();
+    ProgramFixture::score().WrongCount.reset();
     for (int i = 0; i < right; ++i)
-        RightCount.addOne();
+        ProgramFixture::score().RightCount.addOne();
     for (int i = 0; i < wrong; ++i)
-        WrongCount.addOne();
+        ProgramFixture::score().WrongCount.addOne();
     return testsupport::showScreen(name);
 }
 
@@ -104,13 +101,13 @@ private Q_SLOTS:
     }
 
     void aPressAtTheLimitGoesOn() {
-        RightCount.setForTesting(32767);
+        ProgramFixture::score().RightCount.setForTesting(32767);
         VerdictWatcher watcher;
-        scoring::RecordVerdict(true, QStringLiteral("НЕВЕРНО!"),
+        scoring::RecordVerdict(ProgramFixture::score(), true, QStringLiteral("НЕВЕРНО!"),
                                scoring::VerdictOrder::CountThenShow, nullptr);
         QCOMPARE(watcher.boxes.size(), 1);
-        QCOMPARE(RightCount.value(), qint16(32767));
-        QCOMPARE(WrongCount.value(), qint16(0));
+        QCOMPARE(ProgramFixture::score().RightCount.value(), qint16(32767));
+        QCOMPARE(ProgramFixture::score().WrongCount.value(), qint16(0));
     }
 
     void recordVerdictCountsAndShowsInItsOrder_data() {
@@ -155,7 +152,8 @@ private Q_SLOTS:
         QFETCH(QString, title);
         VerdictWatcher watcher;
         watcher.whileOpen = counters;
-        scoring::RecordVerdict(right, right ? QString() : prompt, order, nullptr);
+        scoring::RecordVerdict(ProgramFixture::score(), right, right ? QString() : prompt, order,
+                               nullptr);
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes[0].noted, whileOpen);
         QCOMPARE(counters(), after);

@@ -4,7 +4,6 @@
 #include "forms/label_control.h"
 #include "forms/screen.h"
 #include "forms/screen_builder.h"
-#include "shell/screen_registry.h"
 #include "support/test_main.h"
 
 #include <QFontMetrics>
@@ -35,9 +34,9 @@ private Q_SLOTS:
     void initTestCase() { program.start(); }
 
     void everyPictureIsThere() {
-        for (const QString& name : shell::ScreenRegistry::instance().screenNames()) {
+        for (const QString& name : testsupport::catalogue().screenNames()) {
             const auto pictures =
-                forms::ScreenBuilder::picturesOf(shell::ScreenRegistry::instance().layoutOf(name));
+                forms::ScreenBuilder::picturesOf(testsupport::catalogue().layout(name));
             for (const auto& [path, placement] : pictures) {
                 const forms::RenderedPicture picture = forms::PictureStore::render(path, placement);
                 QVERIFY2(!picture.naturalSize.isEmpty(),
@@ -49,7 +48,7 @@ private Q_SLOTS:
 
     void everyCaptionFitsItsBox_data() {
         QTest::addColumn<QString>("screen");
-        for (const QString& name : shell::ScreenRegistry::instance().screenNames())
+        for (const QString& name : testsupport::catalogue().screenNames())
             QTest::newRow(qPrintable(name)) << name;
     }
     void everyCaptionFitsItsBox() {

@@ -3,8 +3,7 @@
 #include "forms/image_control.h"
 #include "forms/picture_box.h"
 #include "forms/screen.h"
-#include "scoring/module1.h"
-#include "scoring/module2.h"
+#include "scoring/score.h"
 #include "support/task_driver.h"
 #include "support/test_main.h"
 #include "support/verdict_watcher.h"
@@ -246,8 +245,8 @@ private Q_SLOTS:
         goToIntro();
         forms::Screen* intro = ProgramFixture::screen(Intro);
         QCOMPARE(intro->windowTitle(), QStringLiteral("Form1"));
-        scoring::RightCount.setForTesting(6);
-        scoring::WrongCount.setForTesting(2);
+        ProgramFixture::score().RightCount.setForTesting(6);
+        ProgramFixture::score().WrongCount.setForTesting(2);
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
         QCOMPARE(counters(), QStringLiteral("0/0"));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{QStringLiteral("Form2")});
@@ -255,8 +254,8 @@ private Q_SLOTS:
 
     void introBackToMenuLeavesTheCounters() {
         goToIntro();
-        scoring::RightCount.setForTesting(6);
-        scoring::WrongCount.setForTesting(2);
+        ProgramFixture::score().RightCount.setForTesting(6);
+        ProgramFixture::score().WrongCount.setForTesting(2);
         testsupport::clickControl(Intro, QStringLiteral("Command2"));
         QCOMPARE(counters(), QStringLiteral("6/2"));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
@@ -387,8 +386,8 @@ private Q_SLOTS:
         QFETCH(QStringList, figures);
         QFETCH(QString, verdict);
         goToIntro();
-        scoring::RightCount.setForTesting(9);
-        scoring::WrongCount.setForTesting(9);
+        ProgramFixture::score().RightCount.setForTesting(9);
+        ProgramFixture::score().WrongCount.setForTesting(9);
         VerdictWatcher watcher;
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
         for (const QString& task : taskScreens()) {

@@ -235,15 +235,15 @@ private Q_SLOTS:
         QCOMPARE(onScreen.copy(0, 0, 1280, 1000),
                  title->grab().toImage().copy(0, 0, 1280, 1000).convertToFormat(onScreen.format()));
         // Showing the shown screen only brings it to the front.
-        shell::SwitchScreen(title, Title);
+        ProgramFixture::program().navigator().SwitchScreen(title, Title);
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Title});
         QTRY_COMPARE(title->size(), QSize(1280, 1024));
     }
 
     void switchingShowsExactlyOneScreen() {
         testsupport::manualClock().advance(4000);
-        shell::SwitchScreen(ProgramFixture::screen(Title), Menu);
-        shell::SwitchScreen(ProgramFixture::screen(Title), Menu);
+        ProgramFixture::program().navigator().SwitchScreen(ProgramFixture::screen(Title), Menu);
+        ProgramFixture::program().navigator().SwitchScreen(ProgramFixture::screen(Title), Menu);
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
     }
 

@@ -15,15 +15,15 @@
 // Usage: endurance [--seed N] [--events N | --seconds N] [--quiet]
 #include "forms/screen.h"
 #include "quizzes/task_screen.h"
-#include "scoring/module1.h"
-#include "scoring/module2.h"
+#include "scoring/score.h"
 #include "shell/application.h"
-#include "shell/screen_registry.h"
+#include "shell/program.h"
 #include "support/process_status.h"
 #include "support/program_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -42,38 +42,7 @@ using testsupport::ProgramFixture;
 
 namespace {
 
-struct Test {
-    QString intro;
-    QString firstTask;
-    QString results;
-    QStringList tasks;
-};
-
-// The three tests, read from the layouts and answer keys as the program reads them.
-QList<Test> readTests() {
-    auto& registry = shell::ScreenRegistry::instance();
-    const QJsonObject menuClicks =
-        registry.layoutOf(shell::MenuScreen).value(QLatin1String("clicks")).toObject();
-    QList<Test> tests;
-    for (const QString& image :
-         {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")}) {
-        Test test;
-        test.intro = menuClicks.value(image).toString().section(QLatin1Char(' '), 1);
-        const QJsonObject clicks =
-            registry.layoutOf(test.intro).value(QLatin1String("clicks")).toObject();
-        for (const QJsonValue& command : clicks)
-            if (command.toString().startsWith(QLatin1String("startTest")))
-                test.firstTask = command.toString().section(QLatin1Char(' '), 1);
-        QString screen = test.firstTask;
-        while (!registry.answerOf(screen).isEmpty()) {
-            test.tasks.append(screen);
-            screen = registry.answerOf(screen).value(QLatin1String("next")).toString();
-        }
-        test.results = screen;
-        tests.append(test);
-    }
-    return tests;
-}
+using Test = shell::TestRoute;
 
 long vmHwmKb() {
     return testsupport::statusFieldKb("VmHWM:");
@@ -94,16 +63,12 @@ class Driver : public QObject {
 public:
     Driver(quint64 seed, quint64 maxEvents, double maxSeconds, bool quiet)
         : seed_(seed), maxEvents_(maxEvents), maxSeconds_(maxSeconds), quiet_(quiet), rng_(seed),
-          tests_(readTests()) {
+          tests_(testsupport::catalogue().routes()) {
         for (const Test& test : std::as_const(tests_))
             for (const QString& task : test.tasks)
-                for (const QJsonValue& term : shell::ScreenRegistry::instance()
-                                                  .answerOf(task)
-                                                  .value(QLatin1String("terms"))
-                                                  .toArray())
-                    for (const QJsonValue& literal :
-                         term.toObject().value(QLatin1String("accepts")).toArray())
-                        literals_.append(literal.toString());
+                for (const quizzes::AnswerTerm& term :
+                     testsupport::catalogue().answerRule(task)->terms)
+                    literals_.append(term.accepts);
     }
 
     int run();
@@ -191,8 +156,8 @@ void Driver::checkOneScreen(const char* when) {
 }
 
 void Driver::checkCounters(const char* when) {
-    const int right = scoring::RightCount.value();
-    const int wrong = scoring::WrongCount.value();
+    const int right = ProgramFixture::score().RightCount.value();
+    const int wrong = ProgramFixture::score().WrongCount.value();
     const int tasks = current_ ? int(current_->tasks.size()) : 0;
     if (right < 0 || wrong < 0 || right > tasks || wrong > tasks || right + wrong > tasks ||
         right + wrong != answeredSinceStart_)
@@ -208,7 +173,7 @@ void Driver::checkCounters(const char* when) {
 
 // Presses of each task's judging button are seen through its own signal.
 void Driver::hookTaskButtons() {
-    for (forms::Screen* screen : shell::ScreenRegistry::instance().createdScreens()) {
+    for (forms::Screen* screen : ProgramFixture::program().screens().createdScreens()) {
         auto* task = qobject_cast<quizzes::TaskScreen*>(screen);
         if (!task)
             continue;
@@ -440,8 +405,8 @@ void Driver::boxSession(QMessageBox* box) {
 void Driver::topLevelEvent() {
     forms::Screen* screen = ProgramFixture::shownScreen();
     const QString before = screen->name();
-    const int right = scoring::RightCount.value();
-    const int wrong = scoring::WrongCount.value();
+    const int right = ProgramFixture::score().RightCount.value();
+    const int wrong = ProgramFixture::score().WrongCount.value();
     const quint64 boxes = boxesShown_;
     const quint64 presses = presses_;
 
@@ -481,8 +446,8 @@ void Driver::topLevelEvent() {
 
     const quint64 pressed = presses_ - presses;
     const quint64 shownBoxes = boxesShown_ - boxes;
-    const int dRight = scoring::RightCount.value() - right;
-    const int dWrong = scoring::WrongCount.value() - wrong;
+    const int dRight = ProgramFixture::score().RightCount.value() - right;
+    const int dWrong = ProgramFixture::score().WrongCount.value() - wrong;
     if (pressed > 1)
         violation(QStringLiteral("one event pressed %1 task buttons").arg(pressed));
     if (pressed == 1) {
@@ -495,10 +460,7 @@ void Driver::topLevelEvent() {
                           .arg(pressedScreen_)
                           .arg(dRight)
                           .arg(dWrong));
-        const QString next = shell::ScreenRegistry::instance()
-                                 .answerOf(pressedScreen_)
-                                 .value(QLatin1String("next"))
-                                 .toString();
+        const QString next = testsupport::catalogue().answerRule(pressedScreen_)->next;
         if (before != pressedScreen_ || after != next)
             violation(QStringLiteral("a press on %1 (shown: %2) led to %3, not %4")
                           .arg(pressedScreen_, before, after, next));
@@ -510,15 +472,16 @@ void Driver::topLevelEvent() {
                           .arg(shownBoxes)
                           .arg(before));
         const Test* started = testOf(before);
-        if (started && before == started->intro && after == started->firstTask) {
+        if (started && before == started->intro && after == started->tasks.first()) {
             ++starts_;
             current_ = started;
             answeredSinceStart_ = 0;
-            if (scoring::RightCount.value() != 0 || scoring::WrongCount.value() != 0)
+            if (ProgramFixture::score().RightCount.value() != 0 ||
+                ProgramFixture::score().WrongCount.value() != 0)
                 violation(QStringLiteral("the start on %1 left the counters at %2 right, %3 wrong")
                               .arg(before)
-                              .arg(scoring::RightCount.value())
-                              .arg(scoring::WrongCount.value()));
+                              .arg(ProgramFixture::score().RightCount.value())
+                              .arg(ProgramFixture::score().WrongCount.value()));
         } else if (dRight != 0 || dWrong != 0) {
             violation(QStringLiteral("the counters changed by %1 right, %2 wrong with no task "
                                      "pressed (%3 -> %4)")
@@ -569,7 +532,7 @@ int Driver::run() {
         static_cast<unsigned long long>(wrongAnswers_), static_cast<unsigned long long>(starts_),
         static_cast<unsigned long long>(restarts_), static_cast<unsigned long long>(pastes_),
         static_cast<long long>(seen.size()),
-        static_cast<long long>(shell::ScreenRegistry::instance().screenNames().size()),
+        static_cast<long long>(testsupport::catalogue().screenNames().size()),
         qPrintable(seen.join(QLatin1Char(' '))), double(vmHwmKb()) / 1024.0);
     std::fflush(stdout);
     qApp->removeEventFilter(this);
@@ -585,31 +548,22 @@ int main(int argc, char** argv) {
     shell::prepareApplication(app);
     testsupport::manualClock();
 
-    quint64 seed = std::random_device{}();
-    quint64 events = 0;
-    double seconds = 0;
-    bool quiet = false;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const QString value = i + 1 < args.size() ? args[i + 1] : QString();
-        if (arg == QLatin1String("--seed")) {
-            seed = value.toULongLong();
-            ++i;
-        } else if (arg == QLatin1String("--events")) {
-            events = value.toULongLong();
-            ++i;
-        } else if (arg == QLatin1String("--seconds")) {
-            seconds = value.toDouble();
-            ++i;
-        } else if (arg == QLatin1String("--quiet")) {
-            quiet = true;
-        } else {
-            std::fprintf(stderr,
-                         "usage: endurance [--seed N] [--events N | --seconds N] [--quiet]\n");
-            return 2;
-        }
-    }
+    QCommandLineParser options;
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"), QStringLiteral("Seed of the random pupil."), QStringLiteral("N"));
+    const QCommandLineOption eventsOption(QStringLiteral("events"),
+                                          QStringLiteral("Events to send."), QStringLiteral("N"));
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
+                                           QStringLiteral("Seconds to run."), QStringLiteral("N"));
+    const QCommandLineOption quietOption(QStringLiteral("quiet"),
+                                         QStringLiteral("No progress lines."));
+    options.addOptions({seedOption, eventsOption, secondsOption, quietOption});
+    options.process(app);
+    const quint64 seed = options.isSet(seedOption) ? options.value(seedOption).toULongLong()
+                                                   : quint64(std::random_device{}());
+    quint64 events = options.value(eventsOption).toULongLong();
+    const double seconds = options.value(secondsOption).toDouble();
+    const bool quiet = options.isSet(quietOption);
     if (events == 0 && seconds <= 0)
         events = 10000;
     std::printf("endurance: seed %llu\n", static_cast<unsigned long long>(seed));
@@ -617,7 +571,5 @@ int main(int argc, char** argv) {
     // Said first, so that a run that crashes can be repeated.
     std::fprintf(stderr, "endurance: seed %llu\n", static_cast<unsigned long long>(seed));
     Driver driver(seed, events, seconds, quiet);
-    const int status = driver.run();
-    shell::ScreenRegistry::instance().destroyAll();
-    return status;
+    return driver.run();
 }

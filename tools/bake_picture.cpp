@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
 
@@ -19,15 +18,8 @@ int main(int argc, char** argv) {
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid())
         return 1;
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
-    painter.end();
-
-    const QImage pixels = forms::compacted(image);
+    const QImage pixels =
+        forms::compacted(forms::drawPicture(renderer, QRect(QPoint(0, 0), renderer.defaultSize())));
     const qint32 depth = pixels.format() == QImage::Format_RGB888 ? 3 : 4;
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))

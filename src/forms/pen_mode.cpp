@@ -2,14 +2,6 @@
 
 namespace forms {
 
-PenMode penModeFromName(const QString& name) {
-    if (name == QLatin1String("white"))
-        return PenMode::White;
-    if (name == QLatin1String("mask"))
-        return PenMode::Mask;
-    return PenMode::Normal;
-}
-
 void applyPenMode(QPainter& painter, PenMode mode) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (mode == PenMode::Mask)

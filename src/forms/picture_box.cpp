@@ -27,8 +27,12 @@ protected:
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent), surface_(new Surface(this)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
+    setLineWidth(BorderWidth);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QRect PictureBox::innerArea(const QRect& place) {
+    return place.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
 }
 
 QWidget* PictureBox::surface() const {

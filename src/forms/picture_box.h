@@ -10,6 +10,11 @@ namespace forms {
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
+    // The sunken border, in pixels on each side.
+    static constexpr int BorderWidth = 2;
+    // Where the pictures and children of a box of this place lie.
+    static QRect innerArea(const QRect& place);
+
     explicit PictureBox(QWidget* parent);
 
     QWidget* surface() const;

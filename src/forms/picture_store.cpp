@@ -118,6 +118,18 @@ QImage compacted(const QImage& image) {
     return isOpaque(image) ? image.convertToFormat(QImage::Format_RGB888) : image;
 }
 
+QImage drawPicture(QSvgRenderer& renderer, const QRect& region) {
+    QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(-region.topLeft());
+    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+    painter.end();
+    return image;
+}
+
 RenderedPicture PictureStore::render(const QString& path, const PicturePlacement& placement) {
     if (auto baked = bakedPicture(path, placement))
         return *baked;
@@ -129,14 +141,7 @@ RenderedPicture PictureStore::render(const QString& path, const PicturePlacement
     const QRect region = visibleRegion(result.naturalSize, placement);
     if (region.isEmpty())
         return result;
-    QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(-region.topLeft());
-    renderer.render(&painter, QRectF(QPointF(0, 0), result.naturalSize));
-    painter.end();
+    const QImage image = drawPicture(renderer, region);
     // Figures on a transparent ground are kept without the empty margin around them, and
     // opaque pictures in three bytes a pixel, which draw as fast as four.
     const QRect drawn = paintedArea(image);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QThreadPool>
 
+class QSvgRenderer;
+
 namespace forms {
 
 // Where a picture is shown: the top-left of its box on the screen, the box's size (which
@@ -48,6 +50,10 @@ private:
     QMutex mutex_;
     QHash<QString, QFuture<RenderedPicture>> entries_;
 };
+
+// The one way the program draws its pictures: at natural size, antialiased, keeping only
+// `region` of the picture (premultiplied ARGB, transparent where nothing is drawn).
+QImage drawPicture(QSvgRenderer& renderer, const QRect& region);
 
 // For a rendered picture (premultiplied ARGB): whether no pixel lets anything through, and
 // the picture in the smallest format that shows it the same.

@@ -1,6 +1,5 @@
 #include "forms/screen.h"
 
-#include "forms/image_control.h"
 #include "forms/label_control.h"
 #include "forms/screen_builder.h"
 #include "forms/timer_control.h"
@@ -14,7 +13,7 @@
 
 namespace forms {
 
-Screen::Screen(const QJsonObject& layout) : QWidget(nullptr), layout_(layout) {
+Screen::Screen(const Layout& layout) : QWidget(nullptr), layout_(layout) {
     ScreenBuilder::build(*this);
 }
 
@@ -36,20 +35,8 @@ LabelControl* Screen::label(const QString& name) const {
     return qobject_cast<LabelControl*>(controls_.value(name));
 }
 
-ImageControl* Screen::image(const QString& name) const {
-    return qobject_cast<ImageControl*>(controls_.value(name));
-}
-
 TimerControl* Screen::timer(const QString& name) const {
     return qobject_cast<TimerControl*>(controls_.value(name));
-}
-
-QList<QLineEdit*> Screen::textBoxes() const {
-    QList<QLineEdit*> boxes;
-    for (QObject* object : controls_)
-        if (auto* box = qobject_cast<QLineEdit*>(object))
-            boxes.append(box);
-    return boxes;
 }
 
 void Screen::ensureLoaded() {
@@ -62,10 +49,6 @@ void Screen::ensureLoaded() {
 void Screen::showScreen() {
     ensureLoaded();
     beforeShowing();
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        giveFirstFocus();
-    }
     showMaximized();
     // The headless platform has no stacking to change and says so on every call.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -80,16 +63,6 @@ void Screen::hideScreen() {
     // stores would hold over a hundred megabytes. Showing it sizes the store anew.
     if (QBackingStore* store = backingStore())
         store->resize(QSize(1, 1));
-}
-
-void Screen::giveFirstFocus() {
-    for (const QString& name : std::as_const(tabOrder_)) {
-        QWidget* widget = control(name);
-        if (widget && !widget->isHidden() && widget->isEnabled()) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
 }
 
 void Screen::paintEvent(QPaintEvent*) {

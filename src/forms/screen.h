@@ -1,10 +1,10 @@
 #pragma once
 
+#include "forms/layout.h"
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QJsonObject>
-#include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
@@ -12,32 +12,27 @@ class QPushButton;
 
 namespace forms {
 
-class ImageControl;
 class LabelControl;
 class TimerControl;
 
 // One top-level window of the program, built from its layout: caption, background
-// colour and picture, screen font and cursor, and its controls by name. Its Load step
-// runs once, at its first showing or hiding; afterwards it keeps all its state.
+// colour and picture, screen font and cursor, and its controls by name. It is loaded
+// once, at its first showing or hiding; afterwards it keeps all its state.
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    explicit Screen(const QJsonObject& layout);
+    explicit Screen(const Layout& layout);
     ~Screen() override;
 
     QString name() const { return objectName(); }
-    const QJsonObject& layout() const { return layout_; }
+    const Layout& layout() const { return layout_; }
 
     QWidget* control(const QString& name) const;
     QLineEdit* textBox(const QString& name) const;
     QPushButton* button(const QString& name) const;
     LabelControl* label(const QString& name) const;
-    ImageControl* image(const QString& name) const;
     TimerControl* timer(const QString& name) const;
-    QStringList tabOrder() const { return tabOrder_; }
-    QList<QLineEdit*> textBoxes() const;
 
-    bool isLoaded() const { return loaded_; }
     void ensureLoaded();
     // Show modeless, maximized, in front; hide. Both load the screen first.
     void showScreen();
@@ -48,8 +43,9 @@ Q_SIGNALS:
     void closeRequested();
 
 protected:
+    // What the screen does once, when it is loaded.
     virtual void load() {}
-    // Runs every time the screen is about to be shown, after Load.
+    // Runs every time the screen is about to be shown, after it is loaded.
     virtual void beforeShowing() {}
 
     void paintEvent(QPaintEvent* event) override;
@@ -57,16 +53,13 @@ protected:
 
 private:
     friend class ScreenBuilder;
-    void giveFirstFocus();
 
-    QJsonObject layout_;
+    const Layout& layout_;
     QHash<QString, QObject*> controls_;
-    QStringList tabOrder_;
     QColor backColor_;
     QImage background_;
     QPoint backgroundOffset_;
     bool loaded_ = false;
-    bool shownBefore_ = false;
 };
 
 } // namespace forms

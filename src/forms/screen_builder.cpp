@@ -12,70 +12,60 @@
 #include "forms/system_colors.h"
 #include "forms/timer_control.h"
 #include "forms/twips.h"
-#include "forms/vb_color.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
+#include <functional>
 #include <limits>
 
 namespace forms {
 
 namespace {
 
-QRect placeOf(const QJsonObject& row) {
-    const QJsonArray place = row.value(QLatin1String("place")).toArray();
-    return twipsRect(place.at(0).toDouble(), place.at(1).toDouble(), place.at(2).toDouble(),
-                     place.at(3).toDouble());
+QRect pixelPlace(const ControlRow& row) {
+    return twipsRect(row.place.x(), row.place.y(), row.place.width(), row.place.height());
 }
 
-bool hasFont(const QJsonObject& row) {
-    return row.value(QLatin1String("font")).isArray();
+QPointF pixelPointF(QPoint twips) {
+    return {twips.x() / TwipsPerPixel, twips.y() / TwipsPerPixel};
 }
 
-QFont fontOf(const QJsonValue& value) {
-    const QJsonArray font = value.toArray();
-    return layoutFont(font.at(0).toString(), font.at(1).toDouble(), font.at(2).toBool());
+QFont fontOf(const FontSpec& font) {
+    return layoutFont(font.family, font.points, font.bold);
 }
 
-QColor colorOf(const QJsonObject& row, const char* key, const QColor& fallback) {
-    const QJsonValue value = row.value(QLatin1String(key));
-    return value.isString() ? colorFromNotation(value.toString()) : fallback;
+QColor colorOr(const std::optional<ColorRef>& color, const QColor& fallback) {
+    return color ? colorOf(*color) : fallback;
 }
 
-Qt::Alignment alignmentOf(const QJsonObject& row) {
-    const QString align = row.value(QLatin1String("align")).toString();
-    if (align == QLatin1String("center"))
+Qt::Alignment horizontalAlignment(Alignment align) {
+    switch (align) {
+    case Alignment::Center:
         return Qt::AlignHCenter;
-    if (align == QLatin1String("right"))
+    case Alignment::Right:
         return Qt::AlignRight;
+    case Alignment::Left:
+        break;
+    }
     return Qt::AlignLeft;
 }
 
-QPoint pixelPoint(const QJsonValue& value) {
-    const QJsonArray point = value.toArray();
-    return twipsToPixels(point.at(0).toDouble(), point.at(1).toDouble());
-}
-
-QPointF pixelPointF(const QJsonValue& value) {
-    const QJsonArray point = value.toArray();
-    return {point.at(0).toDouble() / TwipsPerPixel, point.at(1).toDouble() / TwipsPerPixel};
-}
-
-bool isWindowed(const QString& kind) {
-    return kind == QLatin1String("textbox") || kind == QLatin1String("button") ||
-           kind == QLatin1String("picturebox");
-}
-
-void applyCursor(QWidget* widget, const QJsonObject& row) {
-    const QString cursor = row.value(QLatin1String("cursor")).toString();
-    if (cursor == QLatin1String("hand"))
+void applyCursor(QWidget* widget, CursorKind cursor) {
+    switch (cursor) {
+    case CursorKind::Hand:
         widget->setCursor(handCursor());
-    else if (cursor == QLatin1String("sizeAll"))
+        break;
+    case CursorKind::SizeAll:
         widget->setCursor(Qt::SizeAllCursor);
-    else if (cursor == QLatin1String("arrow"))
+        break;
+    case CursorKind::Arrow:
         widget->setCursor(Qt::ArrowCursor);
+        break;
+    case CursorKind::Default:
+    case CursorKind::HandNoImage:
+        break;
+    }
 }
 
 QSize screenSize() {
@@ -89,202 +79,214 @@ void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     widget->setPalette(palette);
 }
 
-} // namespace
-
-QString ScreenBuilder::resourcePath(const QString& layoutPath) {
-    return QStringLiteral(":/") + layoutPath;
+QString resourcePath(const QString& picture) {
+    return QStringLiteral(":/") + picture;
 }
 
+RenderedPicture pictureAt(const QString& picture, QPoint onScreen, QSize box) {
+    return PictureStore::instance().picture(resourcePath(picture), {onScreen, box, screenSize()});
+}
+
+QWidget* makeLabel(const ControlRow& row, QWidget* container) {
+    auto* label = new LabelControl(container);
+    label->setCaption(row.caption);
+    label->setAlignment(horizontalAlignment(row.align) | Qt::AlignTop);
+    setColor(label, QPalette::WindowText, colorOr(row.foreColor, Qt::black));
+    if (!row.transparent) {
+        label->setAutoFillBackground(true);
+        setColor(label, QPalette::Window, colorOr(row.backColor, systemColor(ButtonFace)));
+    }
+    return label;
+}
+
+QWidget* makeTextBox(const ControlRow& row, QWidget* container) {
+    auto* box = new QLineEdit(container);
+    // No length limit: a text box holds whatever is typed or pasted.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(row.text);
+    box->setAlignment(horizontalAlignment(row.align) | Qt::AlignVCenter);
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+    if (row.backColor)
+        setColor(box, QPalette::Base, colorOf(*row.backColor));
+    if (row.foreColor)
+        setColor(box, QPalette::Text, colorOf(*row.foreColor));
+    box->setEnabled(!row.disabled);
+    return box;
+}
+
+QWidget* makeButton(const ControlRow& row, QWidget* container) {
+    auto* button = new ButtonControl(container);
+    button->setText(row.caption);
+    if (row.graphical)
+        setColor(button, QPalette::Button, colorOr(row.backColor, systemColor(ButtonFace)));
+    return button;
+}
+
+QWidget* makeImage(const ControlRow& row, QWidget* container, QPoint onScreen) {
+    auto* image = new ImageControl(container);
+    if (!row.picture.isEmpty()) {
+        const RenderedPicture rendered =
+            pictureAt(row.picture, onScreen + pixelPlace(row).topLeft(), pixelPlace(row).size());
+        image->setPicture(rendered.image, rendered.offset);
+    }
+    image->setAccessibleName(row.description);
+    return image;
+}
+
+QWidget* makeShape(const ControlRow& row, QWidget* container) {
+    ShapeStyle style;
+    style.kind = row.shape;
+    style.borderColor = colorOr(row.borderColor, Qt::black);
+    style.borderWidth = row.borderWidth;
+    style.borderVisible = row.borderVisible;
+    style.filled = row.fillColor.has_value();
+    style.fillColor = colorOr(row.fillColor, Qt::black);
+    style.opaque = row.opaque;
+    style.backColor = colorOr(row.backColor, Qt::white);
+    style.penMode = row.penMode;
+    return new ShapeControl(style, container);
+}
+
+QWidget* makeLine(const ControlRow& row, QWidget* container) {
+    LineStyle style;
+    style.color = colorOr(row.color, Qt::black);
+    style.width = row.width;
+    style.penMode = row.penMode;
+    return new LineControl(QLineF(pixelPointF(row.from), pixelPointF(row.to)), style, container);
+}
+
+} // namespace
+
 void ScreenBuilder::build(Screen& screen) {
-    const QJsonObject& layout = screen.layout_;
-    screen.setObjectName(layout.value(QLatin1String("name")).toString());
-    screen.setWindowTitle(layout.value(QLatin1String("caption")).toString());
+    const Layout& layout = screen.layout_;
+    screen.setObjectName(layout.name);
+    screen.setWindowTitle(layout.caption);
     screen.setAttribute(Qt::WA_OpaquePaintEvent);
-    screen.backColor_ = colorOf(layout, "backColor", systemColor(ButtonFace));
-    if (hasFont(layout))
-        screen.setFont(fontOf(layout.value(QLatin1String("font"))));
-    if (layout.value(QLatin1String("cursor")).toString() == QLatin1String("hand"))
+    screen.backColor_ = colorOr(layout.backColor, systemColor(ButtonFace));
+    // Controls without a font of their own take the screen's by Qt's own propagation.
+    if (layout.font)
+        screen.setFont(fontOf(*layout.font));
+    if (layout.cursor == CursorKind::Hand)
         screen.setCursor(handCursor());
 
     // Restored place and size; every screen is shown maximized all the same.
     screen.resize(twipsToPixels(4680), twipsToPixels(3105));
-    const QJsonValue restored = layout.value(QLatin1String("restored"));
-    if (restored.isArray()) {
-        screen.move(pixelPoint(restored));
-    } else if (restored.toString() == QLatin1String("centre")) {
+    if (layout.restored == Layout::Restored::At) {
+        screen.move(twipsToPixels(layout.restoredAt.x(), layout.restoredAt.y()));
+    } else if (layout.restored == Layout::Restored::Centred) {
         QRect frame = screen.geometry();
         frame.moveCenter(QRect(QPoint(0, 0), screenSize()).center());
         screen.move(frame.topLeft());
     }
 
-    const QString picture = layout.value(QLatin1String("picture")).toString();
-    if (!picture.isEmpty()) {
-        const RenderedPicture rendered = PictureStore::instance().picture(
-            resourcePath(picture), {QPoint(0, 0), screenSize(), screenSize()});
+    if (!layout.picture.isEmpty()) {
+        const RenderedPicture rendered = pictureAt(layout.picture, QPoint(0, 0), screenSize());
         screen.background_ = rendered.image;
         screen.backgroundOffset_ = rendered.offset;
     }
 
-    buildControls(screen, &screen, layout.value(QLatin1String("controls")).toArray(), QPoint(0, 0));
+    buildControls(screen, &screen, layout.controls, QPoint(0, 0));
 
-    const QJsonArray tabOrder = layout.value(QLatin1String("tabOrder")).toArray();
     QWidget* previous = nullptr;
-    for (const QJsonValue& entry : tabOrder) {
-        const QString name = entry.toString();
-        screen.tabOrder_.append(name);
+    for (const QString& name : layout.tabOrder) {
         QWidget* current = screen.control(name);
-        if (previous && current)
+        if (previous)
             QWidget::setTabOrder(previous, current);
-        if (current)
-            previous = current;
+        previous = current;
     }
 }
 
-void ScreenBuilder::buildControls(Screen& screen, QWidget* container, const QJsonArray& rows,
+void ScreenBuilder::buildControls(Screen& screen, QWidget* container, const QList<ControlRow>& rows,
                                   QPoint containerOnScreen) {
-    const QFont screenFont = screen.font();
     QList<QWidget*> windowed;
     // Bottom row first: a later sibling lies above an earlier one.
-    for (qsizetype index = rows.size() - 1; index >= 0; --index) {
-        const QJsonObject row = rows.at(index).toObject();
-        const QString kind = row.value(QLatin1String("kind")).toString();
-        const QString name = row.value(QLatin1String("name")).toString();
-        const QRect place = placeOf(row);
-        QWidget* widget = nullptr;
-
-        if (kind == QLatin1String("timer")) {
-            auto* timer =
-                new TimerControl(name, row.value(QLatin1String("interval")).toInt(), &screen);
-            timer->setEnabled(row.value(QLatin1String("enabled")).toBool());
-            screen.controls_.insert(name, timer);
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        const ControlRow& row = *it;
+        if (row.kind == ControlKind::Timer) {
+            auto* timer = new TimerControl(row.name, row.interval, &screen);
+            timer->setEnabled(row.enabled);
+            screen.controls_.insert(row.name, timer);
             continue;
         }
-        if (kind == QLatin1String("label")) {
-            auto* label = new LabelControl(container);
-            label->setCaption(row.value(QLatin1String("caption")).toString());
-            label->setAlignment(alignmentOf(row) | Qt::AlignTop);
-            setColor(label, QPalette::WindowText, colorOf(row, "foreColor", Qt::black));
-            if (!row.value(QLatin1String("transparent")).toBool()) {
-                label->setAutoFillBackground(true);
-                setColor(label, QPalette::Window,
-                         colorOf(row, "backColor", systemColor(ButtonFace)));
-            }
-            widget = label;
-        } else if (kind == QLatin1String("textbox")) {
-            auto* box = new QLineEdit(container);
-            // No length limit: a text box holds whatever is typed or pasted.
-            box->setMaxLength(std::numeric_limits<int>::max());
-            box->setText(row.value(QLatin1String("text")).toString());
-            box->setAlignment(alignmentOf(row) | Qt::AlignVCenter);
-            box->setContextMenuPolicy(Qt::NoContextMenu);
-            if (row.contains(QLatin1String("backColor")))
-                setColor(box, QPalette::Base, colorOf(row, "backColor", Qt::white));
-            if (row.contains(QLatin1String("foreColor")))
-                setColor(box, QPalette::Text, colorOf(row, "foreColor", Qt::black));
-            box->setEnabled(!row.value(QLatin1String("disabled")).toBool());
-            widget = box;
-        } else if (kind == QLatin1String("button")) {
-            auto* button = new ButtonControl(container);
-            button->setText(row.value(QLatin1String("caption")).toString());
-            if (row.value(QLatin1String("graphical")).toBool())
-                setColor(button, QPalette::Button, colorOf(row, "backColor", Qt::lightGray));
-            widget = button;
-        } else if (kind == QLatin1String("image")) {
-            auto* image = new ImageControl(container);
-            const QString picture = row.value(QLatin1String("picture")).toString();
-            if (!picture.isEmpty()) {
-                const RenderedPicture rendered = PictureStore::instance().picture(
-                    resourcePath(picture),
-                    {containerOnScreen + place.topLeft(), place.size(), screenSize()});
-                image->setPicture(rendered.image, rendered.offset);
-            }
-            image->setAccessibleName(row.value(QLatin1String("text")).toString());
-            widget = image;
-        } else if (kind == QLatin1String("picturebox")) {
+        const QRect place = pixelPlace(row);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case ControlKind::Label:
+            widget = makeLabel(row, container);
+            break;
+        case ControlKind::TextBox:
+            widget = makeTextBox(row, container);
+            break;
+        case ControlKind::Button:
+            widget = makeButton(row, container);
+            break;
+        case ControlKind::Image:
+            widget = makeImage(row, container, containerOnScreen);
+            break;
+        case ControlKind::PictureBox: {
             auto* box = new PictureBox(container);
             box->setGeometry(place);
-            const QRect inner = box->contentsRect();
-            box->surface()->setGeometry(inner);
-            const QPoint innerOnScreen = containerOnScreen + place.topLeft() + inner.topLeft();
-            const QString picture = row.value(QLatin1String("picture")).toString();
-            if (!picture.isEmpty()) {
-                const RenderedPicture rendered = PictureStore::instance().picture(
-                    resourcePath(picture), {innerOnScreen, inner.size(), screenSize()});
-                box->setPicture(rendered.image);
-            }
-            buildControls(screen, box->surface(), row.value(QLatin1String("children")).toArray(),
-                          innerOnScreen);
+            // A hidden box gets its resize event only when shown; its children are placed now.
+            box->surface()->setGeometry(box->contentsRect());
+            const QPoint innerOnScreen =
+                containerOnScreen + place.topLeft() + box->contentsRect().topLeft();
+            if (!row.picture.isEmpty())
+                box->setPicture(
+                    pictureAt(row.picture, innerOnScreen, box->contentsRect().size()).image);
+            buildControls(screen, box->surface(), row.children, innerOnScreen);
             widget = box;
-        } else if (kind == QLatin1String("shape")) {
-            ShapeStyle style;
-            style.kind = shapeKindFromName(row.value(QLatin1String("shape")).toString());
-            style.borderColor = colorOf(row, "borderColor", Qt::black);
-            style.borderWidth = row.value(QLatin1String("borderWidth")).toInt(1);
-            style.borderVisible =
-                row.value(QLatin1String("borderStyle")).toString() != QLatin1String("transparent");
-            style.filled =
-                row.value(QLatin1String("fillStyle")).toString() == QLatin1String("solid");
-            style.fillColor = colorOf(row, "fillColor", Qt::black);
-            style.opaque = row.value(QLatin1String("opaque")).toBool();
-            style.backColor = colorOf(row, "backColor", Qt::white);
-            style.penMode = penModeFromName(row.value(QLatin1String("penMode")).toString());
-            widget = new ShapeControl(style, container);
-        } else if (kind == QLatin1String("line")) {
-            LineStyle style;
-            style.color = colorOf(row, "color", Qt::black);
-            style.width = row.value(QLatin1String("width")).toInt(1);
-            style.penMode = penModeFromName(row.value(QLatin1String("penMode")).toString());
-            widget = new LineControl(QLineF(pixelPointF(row.value(QLatin1String("from"))),
-                                            pixelPointF(row.value(QLatin1String("to")))),
-                                     style, container);
-        } else {
-            qWarning("Unknown control kind %s in %s", qPrintable(kind), qPrintable(name));
-            continue;
+            break;
+        }
+        case ControlKind::Shape:
+            widget = makeShape(row, container);
+            break;
+        case ControlKind::Line:
+            widget = makeLine(row, container);
+            break;
+        case ControlKind::Timer:
+            break;
         }
 
-        widget->setObjectName(name);
-        if (kind != QLatin1String("line") && kind != QLatin1String("picturebox"))
+        widget->setObjectName(row.name);
+        if (row.kind != ControlKind::Line)
             widget->setGeometry(place);
-        widget->setFont(hasFont(row) ? fontOf(row.value(QLatin1String("font"))) : screenFont);
-        applyCursor(widget, row);
-        if (row.value(QLatin1String("hidden")).toBool())
+        if (row.font)
+            widget->setFont(fontOf(*row.font));
+        applyCursor(widget, row.cursor);
+        if (row.hidden)
             widget->hide();
-        screen.controls_.insert(name, widget);
-        if (isWindowed(kind))
+        screen.controls_.insert(row.name, widget);
+        if (row.isWindowed())
             windowed.append(widget);
     }
     for (QWidget* widget : std::as_const(windowed))
         widget->raise();
 }
 
-QList<QPair<QString, PicturePlacement>> ScreenBuilder::picturesOf(const QJsonObject& layout) {
+QList<QPair<QString, PicturePlacement>> ScreenBuilder::picturesOf(const Layout& layout) {
     QList<QPair<QString, PicturePlacement>> pictures;
     const QSize screen = screenSize();
-    const QString background = layout.value(QLatin1String("picture")).toString();
-    if (!background.isEmpty())
-        pictures.append({resourcePath(background), {QPoint(0, 0), screen, screen}});
+    if (!layout.picture.isEmpty())
+        pictures.append({resourcePath(layout.picture), {QPoint(0, 0), screen, screen}});
 
-    std::function<void(const QJsonArray&, QPoint)> collect = [&](const QJsonArray& rows,
-                                                                 QPoint origin) {
-        for (const QJsonValue& value : rows) {
-            const QJsonObject row = value.toObject();
-            const QString kind = row.value(QLatin1String("kind")).toString();
-            const QString picture = row.value(QLatin1String("picture")).toString();
-            const QRect place = placeOf(row);
-            if (kind == QLatin1String("image") && !picture.isEmpty()) {
-                pictures.append(
-                    {resourcePath(picture), {origin + place.topLeft(), place.size(), screen}});
-            } else if (kind == QLatin1String("picturebox")) {
-                // The sunken border is two pixels wide on each side.
-                const QRect inner = place.adjusted(2, 2, -2, -2);
-                const QPoint innerOnScreen = origin + inner.topLeft();
-                if (!picture.isEmpty())
-                    pictures.append({resourcePath(picture), {innerOnScreen, inner.size(), screen}});
-                collect(row.value(QLatin1String("children")).toArray(), innerOnScreen);
+    std::function<void(const QList<ControlRow>&, QPoint)> collect =
+        [&](const QList<ControlRow>& rows, QPoint origin) {
+            for (const ControlRow& row : rows) {
+                const QRect place = pixelPlace(row);
+                if (row.kind == ControlKind::Image && !row.picture.isEmpty()) {
+                    pictures.append({resourcePath(row.picture),
+                                     {origin + place.topLeft(), place.size(), screen}});
+                } else if (row.kind == ControlKind::PictureBox) {
+                    const QRect inner = PictureBox::innerArea(place);
+                    const QPoint innerOnScreen = origin + inner.topLeft();
+                    if (!row.picture.isEmpty())
+                        pictures.append(
+                            {resourcePath(row.picture), {innerOnScreen, inner.size(), screen}});
+                    collect(row.children, innerOnScreen);
+                }
             }
-        }
-    };
-    collect(layout.value(QLatin1String("controls")).toArray(), QPoint(0, 0));
+        };
+    collect(layout.controls, QPoint(0, 0));
     return pictures;
 }
 

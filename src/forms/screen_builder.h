@@ -1,9 +1,8 @@
 #pragma once
 
+#include "forms/layout.h"
 #include "forms/picture_store.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -21,11 +20,10 @@ class ScreenBuilder {
 public:
     static void build(Screen& screen);
     // Every picture a layout shows, with where it shows, so all can be rendered ahead.
-    static QList<QPair<QString, PicturePlacement>> picturesOf(const QJsonObject& layout);
-    static QString resourcePath(const QString& layoutPath);
+    static QList<QPair<QString, PicturePlacement>> picturesOf(const Layout& layout);
 
 private:
-    static void buildControls(Screen& screen, QWidget* container, const QJsonArray& rows,
+    static void buildControls(Screen& screen, QWidget* container, const QList<ControlRow>& rows,
                               QPoint containerOnScreen);
 };
 

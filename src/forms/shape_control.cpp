@@ -4,21 +4,6 @@
 
 namespace forms {
 
-ShapeStyle::Kind shapeKindFromName(const QString& name) {
-    using Kind = ShapeStyle::Kind;
-    if (name == QLatin1String("square"))
-        return Kind::Square;
-    if (name == QLatin1String("oval"))
-        return Kind::Oval;
-    if (name == QLatin1String("circle"))
-        return Kind::Circle;
-    if (name == QLatin1String("roundedRectangle"))
-        return Kind::RoundedRectangle;
-    if (name == QLatin1String("roundedSquare"))
-        return Kind::RoundedSquare;
-    return Kind::Rectangle;
-}
-
 ShapeControl::ShapeControl(const ShapeStyle& style, QWidget* parent)
     : QWidget(parent), style_(style) {
     setFocusPolicy(Qt::NoFocus);
@@ -26,7 +11,7 @@ ShapeControl::ShapeControl(const ShapeStyle& style, QWidget* parent)
 }
 
 QRect ShapeControl::figureRect() const {
-    using Kind = ShapeStyle::Kind;
+    using Kind = ShapeKind;
     QRect box = rect();
     if (style_.kind == Kind::Square || style_.kind == Kind::Circle ||
         style_.kind == Kind::RoundedSquare) {
@@ -38,7 +23,7 @@ QRect ShapeControl::figureRect() const {
 }
 
 void ShapeControl::paintEvent(QPaintEvent*) {
-    using Kind = ShapeStyle::Kind;
+    using Kind = ShapeKind;
     QPainter painter(this);
     applyPenMode(painter, style_.penMode);
 

@@ -8,8 +8,7 @@
 namespace forms {
 
 struct ShapeStyle {
-    enum class Kind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
-    Kind kind = Kind::Rectangle;
+    ShapeKind kind = ShapeKind::Rectangle;
     QColor borderColor = Qt::black;
     int borderWidth = 1;
     bool borderVisible = true;
@@ -19,8 +18,6 @@ struct ShapeStyle {
     QColor backColor = Qt::white;
     PenMode penMode = PenMode::Normal;
 };
-
-ShapeStyle::Kind shapeKindFromName(const QString& name);
 
 // A shape only paints; the mouse passes through it to what lies beneath.
 class ShapeControl : public QWidget {

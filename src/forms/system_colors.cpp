@@ -5,7 +5,7 @@
 
 namespace forms {
 
-QColor systemColor(int index) {
+QColor systemColor(SystemColorIndex index) {
     const QPalette palette = QApplication::palette();
     switch (index) {
     case WindowBackground:
@@ -19,9 +19,14 @@ QColor systemColor(int index) {
     case ToolTipBackground:
         // The pale yellow of tooltips; Fusion's own tooltip colour is the same tone.
         return QColor(255, 255, 225);
-    default:
-        return palette.color(QPalette::Window);
     }
+    return palette.color(QPalette::Window);
+}
+
+QColor colorOf(const ColorRef& color) {
+    if (color.system)
+        return systemColor(static_cast<SystemColorIndex>(color.value));
+    return QColor(color.red(), color.green(), color.blue());
 }
 
 } // namespace forms

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "forms/color_notation.h"
+
 #include <QColor>
 
 namespace forms {
 
-// The classic system colour indices the layouts use, mapped onto the running style's palette.
-enum SystemColorIndex {
-    WindowBackground = 0x05,
-    WindowText = 0x08,
-    ButtonFace = 0x0F,
-    ButtonText = 0x12,
-    ToolTipBackground = 0x18,
-};
-
-QColor systemColor(int index);
+// A layout's colour as the running style shows it: system colours come from its palette.
+QColor systemColor(SystemColorIndex index);
+QColor colorOf(const ColorRef& color);
 
 } // namespace forms

@@ -14,7 +14,6 @@ class TimerControl : public QObject {
 public:
     TimerControl(const QString& name, int intervalMs, QObject* parent);
 
-    int interval() const { return intervalMs_; }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 

@@ -1,33 +1,101 @@
 #include "quizzes/answer_rule.h"
 
-#include <QJsonArray>
+#include "forms/json_fields.h"
+#include "forms/layout.h"
+#include "scoring/exact_match.h"
+
+#include <QJsonDocument>
 
 namespace quizzes {
 
-namespace {
-
-QStringList stringsOf(const QJsonValue& value) {
-    QStringList strings;
-    for (const QJsonValue& entry : value.toArray())
-        strings.append(entry.toString());
-    return strings;
+QStringList AnswerRule::boxes() const {
+    QStringList all;
+    for (const AnswerTerm& term : terms)
+        all.append(term.boxes);
+    return all;
 }
 
-} // namespace
-
-AnswerRule AnswerRule::fromJson(const QJsonObject& object) {
-    AnswerRule rule;
-    rule.button = object.value(QLatin1String("button")).toString();
-    rule.wrongPrompt = object.value(QLatin1String("wrongPrompt")).toString();
-    rule.order = scoring::verdictOrderFromName(object.value(QLatin1String("order")).toString());
-    rule.next = object.value(QLatin1String("next")).toString();
-    for (const QJsonValue& value : object.value(QLatin1String("terms")).toArray()) {
-        const QJsonObject term = value.toObject();
-        rule.terms.append({stringsOf(term.value(QLatin1String("boxes"))),
-                           stringsOf(term.value(QLatin1String("accepts"))),
-                           term.value(QLatin1String("lockWhenSolved")).toBool()});
+Judgement AnswerRule::judge(const QHash<QString, QString>& texts) const {
+    Judgement judgement{true, {}};
+    for (const AnswerTerm& term : terms) {
+        QString joined;
+        for (const QString& box : term.boxes)
+            joined += texts.value(box);
+        const bool solved = scoring::matchesAny(joined, term.accepts);
+        if (solved && term.lockWhenSolved)
+            judgement.boxesToLock.append(term.boxes);
+        judgement.right = judgement.right && solved;
     }
+    return judgement;
+}
+
+AnswerRule AnswerRule::parse(const QByteArray& json, const QString& file) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        throw forms::DataError(file, QStringLiteral("(file)"),
+                               QStringLiteral("not a JSON object (%1 at byte %2)")
+                                   .arg(error.errorString())
+                                   .arg(error.offset));
+    forms::JsonFields fields(document.object(), file);
+    AnswerRule rule;
+    rule.file = file;
+    rule.button = fields.string("button");
+    rule.wrongPrompt = fields.string("wrongPrompt");
+    if (rule.wrongPrompt.isEmpty())
+        fields.fail("wrongPrompt", QStringLiteral("empty"), rule.wrongPrompt);
+    using Order = scoring::VerdictOrder;
+    rule.order = fields.choice<Order>("order", {{"countThenShow", Order::CountThenShow},
+                                                {"showThenCount", Order::ShowThenCount},
+                                                {"showFirstIfRight", Order::ShowFirstIfRight}});
+    rule.next = fields.string("next");
+    const QJsonArray terms = fields.array("terms");
+    if (terms.isEmpty())
+        fields.fail("terms", QStringLiteral("no term"), forms::jsonText(terms));
+    QStringList seen;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const QString path = QStringLiteral("terms[%1]").arg(i);
+        if (!terms.at(i).isObject())
+            fields.fail(path, QStringLiteral("not a term"), forms::jsonText(terms.at(i)));
+        forms::JsonFields term(terms.at(i).toObject(), file, path);
+        AnswerTerm parsed{term.strings("boxes"), term.strings("accepts"),
+                          term.flag("lockWhenSolved")};
+        term.rejectUnknownKeys();
+        if (parsed.boxes.isEmpty())
+            term.fail("boxes", QStringLiteral("no box"), QStringLiteral("[]"));
+        if (parsed.accepts.isEmpty())
+            term.fail("accepts", QStringLiteral("accepts nothing"), QStringLiteral("[]"));
+        for (const QString& literal : std::as_const(parsed.accepts))
+            if (literal.isEmpty())
+                term.fail("accepts", QStringLiteral("an empty literal would match an empty box"),
+                          literal);
+        for (const QString& box : std::as_const(parsed.boxes)) {
+            if (seen.contains(box))
+                term.fail("boxes", QStringLiteral("a box judged twice"), box);
+            seen.append(box);
+        }
+        rule.terms.append(parsed);
+    }
+    fields.rejectUnknownKeys();
     return rule;
+}
+
+void AnswerRule::checkAgainst(const forms::Layout& screen) const {
+    using Kind = forms::ControlKind;
+    const forms::ControlRow* judging = screen.find(button);
+    if (!judging || judging->kind != Kind::Button)
+        throw forms::DataError(file, QStringLiteral("button"),
+                               QStringLiteral("no button of that name on %1").arg(screen.name),
+                               button);
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        for (qsizetype j = 0; j < terms.at(i).boxes.size(); ++j) {
+            const QString& box = terms.at(i).boxes.at(j);
+            const forms::ControlRow* row = screen.find(box);
+            if (!row || row->kind != Kind::TextBox)
+                throw forms::DataError(
+                    file, QStringLiteral("terms[%1].boxes[%2]").arg(i).arg(j),
+                    QStringLiteral("no text box of that name on %1").arg(screen.name), box);
+        }
 }
 
 } // namespace quizzes

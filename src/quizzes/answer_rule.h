@@ -1,11 +1,16 @@
 #pragma once
 
-#include "scoring/record_verdict.h"
+#include "scoring/verdict_order.h"
 
-#include <QJsonObject>
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace forms {
+struct Layout;
+}
 
 namespace quizzes {
 
@@ -18,16 +23,31 @@ struct AnswerTerm {
     bool lockWhenSolved = false;
 };
 
-// A task screen's answer key, read from its answers file: the button that judges, the
-// terms (all joined by And), the verdict texts and order, and the screen that follows.
+// What one press of a task's button finds: right or wrong, and which boxes to disable.
+struct Judgement {
+    bool right = false;
+    QStringList boxesToLock;
+};
+
+// A task screen's answer key: the button that judges, the terms (all joined by And), the
+// verdict texts and order, and the screen that follows.
 struct AnswerRule {
+    QString file;
     QString button;
     QString wrongPrompt;
     scoring::VerdictOrder order = scoring::VerdictOrder::CountThenShow;
     QString next;
     QList<AnswerTerm> terms;
 
-    static AnswerRule fromJson(const QJsonObject& object);
+    // Every box the rule reads, in the order of its terms.
+    QStringList boxes() const;
+    // The boxes' texts by name; a box not given counts as empty.
+    Judgement judge(const QHash<QString, QString>& texts) const;
+
+    // Reads an answer key file; a fault is a DataError naming `file`.
+    static AnswerRule parse(const QByteArray& json, const QString& file);
+    // The button and the boxes the key names are on its screen, of the right kinds.
+    void checkAgainst(const forms::Layout& screen) const;
 };
 
 } // namespace quizzes

@@ -1,41 +1,26 @@
 #include "quizzes/task_screen.h"
 
-#include "scoring/exact_match.h"
-#include "shell/screen_registry.h"
+#include "scoring/record_verdict.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace quizzes {
 
-TaskScreen::TaskScreen(const QJsonObject& layout)
-    : forms::Screen(layout), rule_(AnswerRule::fromJson(shell::ScreenRegistry::instance().answerOf(
-                                 layout.value(QLatin1String("name")).toString()))) {
-    QPushButton* next = button(rule_.button);
-    if (!next)
-        qFatal("Task %s has no button %s", qPrintable(name()), qPrintable(rule_.button));
-    connect(next, &QPushButton::clicked, this, &TaskScreen::onNext);
-}
-
-bool TaskScreen::judge() {
-    bool allRight = true;
-    for (const AnswerTerm& term : std::as_const(rule_.terms)) {
-        QString letters;
-        for (const QString& box : term.boxes)
-            letters += textBox(box)->text();
-        const bool solved = scoring::matchesAny(letters, term.accepts);
-        if (solved && term.lockWhenSolved)
-            for (const QString& box : term.boxes)
-                textBox(box)->setEnabled(false);
-        allRight = allRight && solved;
-    }
-    return allRight;
+TaskScreen::TaskScreen(const forms::Layout& layout, const AnswerRule& rule, scoring::Score& score)
+    : forms::Screen(layout), rule_(rule), score_(score) {
+    connect(button(rule_.button), &QPushButton::clicked, this, &TaskScreen::onNext);
 }
 
 void TaskScreen::onNext() {
-    const bool right = judge();
-    scoring::RecordVerdict(right, rule_.wrongPrompt, rule_.order, this);
-    shell::SwitchScreen(this, rule_.next);
+    QHash<QString, QString> texts;
+    for (const QString& box : rule_.boxes())
+        texts.insert(box, textBox(box)->text());
+    const Judgement judgement = rule_.judge(texts);
+    for (const QString& box : judgement.boxesToLock)
+        textBox(box)->setEnabled(false);
+    scoring::RecordVerdict(score_, judgement.right, rule_.wrongPrompt, rule_.order, this);
+    Q_EMIT answered(rule_.next);
 }
 
 } // namespace quizzes

@@ -1,22 +1,18 @@
 #pragma once
 
+#include "scoring/verdict_order.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace scoring {
 
-// Which comes first on a task screen: counting the answer or showing its verdict.
-enum class VerdictOrder {
-    CountThenShow,
-    ShowThenCount,
-    // A right answer is shown first and then counted; a wrong one counted first.
-    ShowFirstIfRight,
-};
+class Score;
 
-VerdictOrder verdictOrderFromName(const QString& name);
-
-// Adds one to RightCount or WrongCount and shows the verdict box with the screen's texts.
-void RecordVerdict(bool right, const QString& wrongPrompt, VerdictOrder order, QWidget* parent);
+// Adds one to RightCount or WrongCount and shows the verdict box with the screen's texts,
+// in the screen's order.
+void RecordVerdict(Score& score, bool right, const QString& wrongPrompt, VerdictOrder order,
+                   QWidget* parent);
 
 } // namespace scoring

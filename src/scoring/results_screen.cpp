@@ -1,21 +1,20 @@
 #include "scoring/results_screen.h"
 
-#include "scoring/module1.h"
-#include "scoring/module2.h"
 #include "scoring/number_text.h"
+#include "scoring/score.h"
 
 #include <QLineEdit>
 
 namespace scoring {
 
-int ResultsScreen::gradeBase() const {
-    return layout().value(QLatin1String("gradeBase")).toInt();
-}
+ResultsScreen::ResultsScreen(const forms::Layout& layout, const Score& score)
+    : forms::Screen(layout), score_(score) {}
 
 void ResultsScreen::beforeShowing() {
-    textBox(QStringLiteral("Text1"))->setText(NumberText(RightCount.value()));
-    textBox(QStringLiteral("Text2"))->setText(NumberText(WrongCount.value()));
-    textBox(QStringLiteral("Text3"))->setText(NumberText(gradeBase() - WrongCount.value()));
+    const int wrong = score_.WrongCount.value();
+    textBox(QStringLiteral("Text1"))->setText(NumberText(score_.RightCount.value()));
+    textBox(QStringLiteral("Text2"))->setText(NumberText(wrong));
+    textBox(QStringLiteral("Text3"))->setText(NumberText(layout().gradeBase - wrong));
 }
 
 } // namespace scoring

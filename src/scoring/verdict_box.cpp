@@ -7,7 +7,6 @@ namespace scoring {
 void VerdictBox(QWidget* parent, const QString& prompt, const QString& title) {
     QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("VerdictBox"));
-    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 

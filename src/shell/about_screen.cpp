@@ -5,10 +5,10 @@
 namespace shell {
 
 void AboutScreen::load() {
-    const QJsonObject texts = layout().value(QLatin1String("texts")).toObject();
+    const QHash<QString, QString>& texts = layout().texts;
     forms::LabelControl* text = label(QStringLiteral("Label1"));
-    text->setCaption(texts.value(QLatin1String("about")).toString() + QStringLiteral("\r\n"));
-    text->setCaption(text->caption() + texts.value(QLatin1String("resolution")).toString());
+    text->setCaption(texts.value(QStringLiteral("about")) + QStringLiteral("\r\n"));
+    text->setCaption(text->caption() + texts.value(QStringLiteral("resolution")));
 }
 
 } // namespace shell

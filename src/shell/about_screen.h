@@ -4,7 +4,7 @@
 
 namespace shell {
 
-// The About screen builds its text once, in its Load step: the About text and a line
+// The About screen builds its text once, when it is loaded: the About text and a line
 // break, then the recommended resolution on a line of its own.
 class AboutScreen : public forms::Screen {
     Q_OBJECT

@@ -1,13 +1,17 @@
 #include "shell/application.h"
 
+#include "forms/data_error.h"
 #include "forms/picture_store.h"
 #include "forms/screen.h"
-#include "shell/screen_registry.h"
+#include "shell/program.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <cstdio>
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,7 +24,8 @@ namespace {
 // Watches the title screen for its first painted frame.
 class FirstFrameWatcher : public QObject {
 public:
-    FirstFrameWatcher(QObject* parent, bool quitAfter) : QObject(parent), quitAfter_(quitAfter) {}
+    FirstFrameWatcher(QObject* parent, std::function<void()> afterFrame)
+        : QObject(parent), afterFrame_(std::move(afterFrame)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -28,22 +33,31 @@ protected:
             seen_ = true;
             watched->removeEventFilter(this);
             // After the frame has reached the screen.
-            QTimer::singleShot(0, [quit = quitAfter_] {
-                if (quit)
-                    QCoreApplication::exit(0);
-                else
-                    ScreenRegistry::instance().preparePictures();
-            });
+            QTimer::singleShot(0, afterFrame_);
         }
         return false;
     }
 
 private:
-    bool quitAfter_;
+    std::function<void()> afterFrame_;
     bool seen_ = false;
 };
 
 } // namespace
+
+bool readingData(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const forms::DataError& fault) {
+        std::fprintf(stderr, "informatics_quiz: data fault: %s\n", qPrintable(fault.message()));
+        QMessageBox::critical(nullptr, QStringLiteral("Ошибка"),
+                              QStringLiteral("Программа не может начать работу: ошибка в её "
+                                             "данных.\n\n") +
+                                  fault.message());
+        return false;
+    }
+}
 
 void prepareEnvironment() {
 #ifdef __GLIBC__
@@ -60,16 +74,26 @@ void prepareApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
 }
 
-void launch(bool quitAfterFirstFrame) {
-    forms::Screen* title = ScreenRegistry::instance().screen(TitleScreenName);
-    title->installEventFilter(new FirstFrameWatcher(title, quitAfterFirstFrame));
-    startProgram();
-}
-
-void shutdown() {
+int run(bool quitAfterFirstFrame) {
+    const QString root = QStringLiteral(":/");
+    std::optional<Program> program;
+    if (!readingData([&] { program.emplace(Catalogue::readTitle(root)); }))
+        return 1;
+    forms::Screen* title = program->screens().screen(TitleScreenName);
+    title->installEventFilter(new FirstFrameWatcher(title, [&program, quitAfterFirstFrame] {
+        if (quitAfterFirstFrame)
+            QCoreApplication::exit(0);
+        else if (!readingData([&] { program->readRestOfData(); }))
+            QCoreApplication::exit(1);
+        else
+            program->preparePictures();
+    }));
+    program->start();
+    const int status = QApplication::exec();
     forms::PictureStore::instance().waitForPrepared();
-    ScreenRegistry::instance().destroyAll();
+    program.reset();
     forms::PictureStore::instance().clear();
+    return status;
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
 
 namespace shell {
@@ -8,10 +10,14 @@ namespace shell {
 void prepareEnvironment();
 // One look on every machine: the Fusion style, and no program name in an empty caption.
 void prepareApplication(QApplication& app);
-// Shows the title screen; prepares every other screen's pictures in the background once
-// its first frame is on screen. With quitAfterFirstFrame the process ends after that frame.
-void launch(bool quitAfterFirstFrame);
-// Waits for background work and releases every screen before the process ends.
-void shutdown();
+// Runs a step that reads the program's data; a fault is reported on the error stream and
+// in a message box, and the step gives false.
+bool readingData(const std::function<void()>& step);
+// Shows the title screen and runs until the program ends. Only the title's layout is read
+// before its first frame; the rest of the data is read and checked once that frame is
+// drawn, and every other screen's pictures are prepared in the background then. With
+// quitAfterFirstFrame the run ends after that frame. A fault in the data is reported and
+// ends the run with status 1.
+int run(bool quitAfterFirstFrame);
 
 } // namespace shell

@@ -1,19 +1,31 @@
 #pragma once
 
-#include <QJsonObject>
+#include <memory>
 
 namespace forms {
 class Screen;
+struct Layout;
+} // namespace forms
+
+namespace scoring {
+class Score;
 }
 
 namespace shell {
 
-// Makes the screen a layout names by its behaviour: the title, About, task and results
-// screens have code of their own; the others only route their clicks.
-forms::Screen* createScreen(const QJsonObject& layout);
+class Catalogue;
+class Navigator;
 
-// Connects the clicks a layout routes to the shared operations:
-// "switchTo NAME", "backToMenu", "endProgram", "startTest FIRST_TASK".
-void wireClicks(forms::Screen& screen);
+// What a screen may be handed when it is made.
+struct ScreenNeeds {
+    const Catalogue& catalogue;
+    scoring::Score& score;
+    Navigator& navigator;
+};
+
+// Makes the screen a layout describes, by its behaviour (the title, About, task and
+// results screens have code of their own; the others only route their clicks), and
+// connects its clicks, its answer and its window's close control to the navigation.
+std::unique_ptr<forms::Screen> createScreen(const forms::Layout& layout, const ScreenNeeds& needs);
 
 } // namespace shell

@@ -2,26 +2,22 @@
 
 #include "forms/timer_control.h"
 
-#include <QJsonArray>
-
 namespace shell {
 
-TitleScreen::TitleScreen(const QJsonObject& layout) : forms::Screen(layout) {
-    const QJsonObject reveals = layout.value(QLatin1String("reveals")).toObject();
-    for (auto it = reveals.constBegin(); it != reveals.constEnd(); ++it) {
-        forms::TimerControl* timer = this->timer(it.key());
-        QWidget* revealed = control(it.value().toString());
-        connect(timer, &forms::TimerControl::tick, this, [timer, revealed] {
-            revealed->show();
+TitleScreen::TitleScreen(const forms::Layout& layout) : forms::Screen(layout) {
+    for (const auto& [timerName, shownName] : layout.reveals) {
+        forms::TimerControl* timer = this->timer(timerName);
+        QWidget* shown = control(shownName);
+        connect(timer, &forms::TimerControl::tick, this, [timer, shown] {
+            shown->show();
             timer->setEnabled(false);
         });
     }
 }
 
 void TitleScreen::load() {
-    const QJsonArray timers = layout().value(QLatin1String("loadStartsTimers")).toArray();
-    for (const QJsonValue& name : timers)
-        timer(name.toString())->setEnabled(true);
+    for (const QString& name : layout().loadStartsTimers)
+        timer(name)->setEnabled(true);
 }
 
 } // namespace shell

@@ -4,12 +4,12 @@
 
 namespace shell {
 
-// The title screen reveals its title and buttons one by one: its Load step switches on
+// The title screen reveals its title and buttons one by one: loading it switches on
 // one-shot timers, and each tick shows one control and switches its own timer off.
 class TitleScreen : public forms::Screen {
     Q_OBJECT
 public:
-    explicit TitleScreen(const QJsonObject& layout);
+    explicit TitleScreen(const forms::Layout& layout);
 
 protected:
     void load() override;

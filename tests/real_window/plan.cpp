@@ -16,16 +16,13 @@
 //   shot         screenshot of the window, compared with EXPECTED_PNG
 //   exit         click "Выход" at X,Y; the process must end with status 0
 #include "forms/screen.h"
-#include "quizzes/task_screen.h"
-#include "scoring/module1.h"
-#include "scoring/module2.h"
 #include "scoring/verdict_box.h"
 #include "shell/application.h"
-#include "shell/screen_registry.h"
+#include "shell/program.h"
+#include "support/answers.h"
 #include "support/program_fixture.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
@@ -47,7 +44,7 @@ QPoint centreOf(forms::Screen* screen, const QString& control) {
 }
 
 forms::Screen* go(const QString& name) {
-    shell::SwitchScreen(ProgramFixture::shownScreen(), name);
+    ProgramFixture::program().navigator().SwitchScreen(ProgramFixture::shownScreen(), name);
     return ProgramFixture::screen(name);
 }
 
@@ -63,7 +60,8 @@ int main(int argc, char** argv) {
     }
     ProgramFixture program;
     program.start();
-    auto& registry = shell::ScreenRegistry::instance();
+    const shell::Catalogue& catalogue = ProgramFixture::program().catalogue();
+    const shell::TestRoute& route = catalogue.routes().first();
 
     forms::Screen* title = ProgramFixture::screen(shell::TitleScreenName);
     line("wait-window", title);
@@ -71,39 +69,27 @@ int main(int argc, char** argv) {
     testsupport::manualClock().advance(4000);
     line("click", title, centreOf(title, QStringLiteral("Command2")));
 
-    forms::Screen* menu = go(shell::MenuScreen);
+    forms::Screen* menu = go(shell::MenuScreenName);
     line("wait-window", menu);
-    line("click", menu, centreOf(menu, QStringLiteral("Image1")));
+    line("click", menu, centreOf(menu, route.topic));
 
-    const QString introName = QStringLiteral("Form1");
-    forms::Screen* intro = go(introName);
+    forms::Screen* intro = go(route.intro);
     line("wait-window", intro);
-    line("click", intro, centreOf(intro, QStringLiteral("Command1")));
+    line("click", intro, centreOf(intro, route.startButton));
 
-    QString name = QStringLiteral("Form2");
-    for (;;) {
-        auto* task = qobject_cast<quizzes::TaskScreen*>(ProgramFixture::screen(name));
-        if (!task)
-            break;
-        go(name);
+    for (const QString& name : route.tasks) {
+        forms::Screen* task = go(name);
+        const quizzes::AnswerRule& rule = *catalogue.answerRule(name);
         line("wait-window", task);
-        // Terms that accept the same words (a set's members in any order) get different
-        // ones, as a pupil would write them.
-        QHash<QString, int> used;
-        for (const quizzes::AnswerTerm& term : task->rule().terms) {
-            int& nth = used[term.accepts.join(QLatin1Char('|'))];
-            const QString word = term.accepts.value(nth++, term.accepts.first());
-            for (qsizetype i = 0; i < term.boxes.size(); ++i)
-                line("type", task, centreOf(task, term.boxes.at(i)),
-                     term.boxes.size() == 1 ? word : word.mid(i, 1));
-        }
-        line("press", task, centreOf(task, task->rule().button), scoring::RightTitle);
-        name = task->rule().next;
+        for (const auto& [box, text] : testsupport::rightAnswer(rule))
+            line("type", task, centreOf(task, box), text);
+        line("press", task, centreOf(task, rule.button), scoring::RightTitle);
     }
 
     // The results screen as a perfect pass leaves it.
-    scoring::RightCount.setForTesting(4);
-    scoring::WrongCount.setForTesting(0);
+    ProgramFixture::score().RightCount.setForTesting(qint16(route.tasks.size()));
+    ProgramFixture::score().WrongCount.setForTesting(0);
+    const QString name = route.results;
     forms::Screen* results = go(name);
     if (!QTest::qWaitFor([results] { return results->size() == QSize(1280, 1024); }))
         qFatal("%s is not maximized: %dx%d", qPrintable(name), results->width(), results->height());
@@ -112,6 +98,5 @@ int main(int argc, char** argv) {
     line("exit", results, centreOf(results, QStringLiteral("Command1")));
     if (!results->grab().save(QString::fromLocal8Bit(argv[1])))
         qFatal("cannot write %s", argv[1]);
-    registry.destroyAll();
     return 0;
 }

@@ -11,7 +11,6 @@ class ManualClock : public forms::Clock {
 public:
     std::unique_ptr<forms::TickSource> createTickSource(std::function<void()> onTick) override;
     void advance(int ms);
-    qint64 now() const { return now_; }
     void rewind() { now_ = 0; }
 
 private:

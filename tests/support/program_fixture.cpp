@@ -2,31 +2,36 @@
 
 #include "forms/clock.h"
 #include "forms/screen.h"
-#include "scoring/module1.h"
-#include "scoring/module2.h"
 #include "shell/application.h"
-#include "shell/screen_registry.h"
+#include "shell/program.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace testsupport {
+
+namespace {
+
+ProgramFixture* currentFixture = nullptr;
+
+} // namespace
 
 void prepareEnvironment() {
     shell::prepareEnvironment();
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
-    const QString config = QDir::temp().filePath(QStringLiteral("quiz-screen-1280x1024.json"));
-    // Written whole and renamed into place: suites started side by side read it at once.
-    QSaveFile file(config);
+    // A folder of this process's own: suites started side by side never share the file.
+    static QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen-1280x1024.json"));
+    QFile file(config);
     if (file.open(QIODevice::WriteOnly))
         file.write(R"({"windowFrameMargins": false, "screens": [{"name": "s0", "x": 0, "y": 0,
             "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.commit();
+    file.close();
     qputenv("QT_QPA_PLATFORM", (QStringLiteral("offscreen:configfile=") + config).toLocal8Bit());
 }
 
@@ -40,32 +45,55 @@ ManualClock& manualClock() {
     return *clock;
 }
 
-ProgramFixture::ProgramFixture() {
-    manualClock();
+const shell::Catalogue& catalogue() {
+    static const shell::Catalogue read = shell::Catalogue::read(QStringLiteral(":/"));
+    return read;
+}
+
+ProgramFixture::ProgramFixture(Time time) : time_(time) {
+    if (time_ == Time::Manual)
+        manualClock();
 }
 
 ProgramFixture::~ProgramFixture() {
-    shell::ScreenRegistry::instance().destroyAll();
+    program_.reset();
+    if (currentFixture == this)
+        currentFixture = nullptr;
+}
+
+void ProgramFixture::create() {
+    program_.reset();
+    if (time_ == Time::Manual)
+        manualClock().rewind();
+    program_ = std::make_unique<shell::Program>(catalogue());
+    currentFixture = this;
+    std::shared_ptr<int> counter = endRequests_;
+    *counter = 0;
+    program_->navigator().setEndProgramHandler([counter] { ++*counter; });
 }
 
 void ProgramFixture::start() {
-    shell::ScreenRegistry::instance().destroyAll();
-    scoring::RightCount.reset();
-    scoring::WrongCount.reset();
-    manualClock().rewind();
-    std::shared_ptr<int> counter = endRequests_;
-    *counter = 0;
-    shell::setEndProgramHandler([counter] { ++*counter; });
-    shell::startProgram();
+    create();
+    program_->start();
+}
+
+shell::Program& ProgramFixture::program() {
+    if (!currentFixture || !currentFixture->program_)
+        qFatal("No program started");
+    return *currentFixture->program_;
+}
+
+scoring::Score& ProgramFixture::score() {
+    return program().score();
 }
 
 forms::Screen* ProgramFixture::screen(const QString& name) {
-    return shell::ScreenRegistry::instance().screen(name);
+    return program().screens().screen(name);
 }
 
 QStringList ProgramFixture::shownScreens() {
     QStringList shown;
-    for (forms::Screen* screen : shell::ScreenRegistry::instance().createdScreens())
+    for (forms::Screen* screen : program().screens().createdScreens())
         if (screen->isVisible())
             shown.append(screen->name());
     return shown;
@@ -73,7 +101,7 @@ QStringList ProgramFixture::shownScreens() {
 
 forms::Screen* ProgramFixture::shownScreen() {
     forms::Screen* shown = nullptr;
-    for (forms::Screen* screen : shell::ScreenRegistry::instance().createdScreens())
+    for (forms::Screen* screen : program().screens().createdScreens())
         if (screen->isVisible())
             shown = screen;
     return shown;
@@ -119,11 +147,6 @@ void typeInto(QLineEdit* box, const QString& text) {
 
 void typeInto(const QString& screen, const QString& box, const QString& text) {
     typeInto(ProgramFixture::screen(screen)->textBox(box), text);
-}
-
-void clearAllBoxes(const QString& screen) {
-    for (QLineEdit* box : ProgramFixture::screen(screen)->textBoxes())
-        box->clear();
 }
 
 } // namespace testsupport

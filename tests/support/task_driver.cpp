@@ -2,9 +2,8 @@
 
 #include "forms/hand_cursor.h"
 #include "forms/screen.h"
-#include "scoring/module1.h"
-#include "scoring/module2.h"
-#include "shell/screen_registry.h"
+#include "scoring/score.h"
+#include "shell/program.h"
 #include "support/program_fixture.h"
 
 #include <QCursor>
@@ -16,12 +15,12 @@ namespace testsupport {
 
 QString counters() {
     return QStringLiteral("%1/%2")
-        .arg(scoring::RightCount.value())
-        .arg(scoring::WrongCount.value());
+        .arg(ProgramFixture::score().RightCount.value())
+        .arg(ProgramFixture::score().WrongCount.value());
 }
 
 forms::Screen* showScreen(const QString& name) {
-    shell::SwitchScreen(ProgramFixture::shownScreen(), name);
+    ProgramFixture::program().navigator().SwitchScreen(ProgramFixture::shownScreen(), name);
     return ProgramFixture::screen(name);
 }
 
@@ -63,8 +62,8 @@ void judgeTyped(const QString& screen, const QStringList& boxes, const QStringLi
     typeAnswer(screen, boxes, values);
     if (QTest::currentTestFailed())
         return;
-    scoring::RightCount.setForTesting(3);
-    scoring::WrongCount.setForTesting(2);
+    ProgramFixture::score().RightCount.setForTesting(3);
+    ProgramFixture::score().WrongCount.setForTesting(2);
 
     VerdictWatcher watcher;
     watcher.whileOpen = counters;

@@ -31,7 +31,6 @@ public:
     QList<SeenBox> boxes;
     // Called while a box is open, before it is closed; its text is kept in `noted`.
     std::function<QString()> whileOpen;
-    void setCloseBy(CloseBy closeBy) { closeBy_ = closeBy; }
 
 private:
     void poll();

@@ -2,7 +2,7 @@
 // (default: screens-png), so anyone can look at the layouts without a display.
 #include "forms/screen.h"
 #include "shell/application.h"
-#include "shell/screen_registry.h"
+#include "shell/program.h"
 #include "support/program_fixture.h"
 
 #include <QApplication>
@@ -23,12 +23,10 @@ int main(int argc, char** argv) {
     // The title screen as it stands once its reveal is over.
     testsupport::manualClock().advance(4000);
 
-    auto& registry = shell::ScreenRegistry::instance();
-    QStringList names = registry.screenNames();
-    std::sort(names.begin(), names.end());
-    for (const QString& name : std::as_const(names)) {
-        forms::Screen* screen = registry.screen(name);
-        shell::SwitchScreen(testsupport::ProgramFixture::shownScreen(), name);
+    shell::Program& run = testsupport::ProgramFixture::program();
+    for (const QString& name : run.catalogue().screenNames()) {
+        forms::Screen* screen = run.screens().screen(name);
+        run.navigator().SwitchScreen(testsupport::ProgramFixture::shownScreen(), name);
         QTest::qWait(20);
         const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
         if (!screen->grab().save(file))

@@ -1,7 +1,0 @@
-#include "scoring/module1.h"
-
-namespace scoring {
-
-AnswerCounter RightCount;
-
-} // namespace scoring

@@ -1,7 +1,0 @@
-#include "scoring/module2.h"
-
-namespace scoring {
-
-AnswerCounter WrongCount;
-
-} // namespace scoring
