@@ -186,8 +186,10 @@ void ScreenBuilder::buildControls(Screen& screen, QWidget* container, const QJso
         } else if (kind == QLatin1String("button")) {
             auto* button = new ButtonControl(container);
             button->setText(row.value(QLatin1String("caption")).toString());
-            if (row.value(QLatin1String("graphical")).toBool())
+            if (row.value(QLatin1String("graphical")).toBool()) {
+                button->setGraphical(true);
                 setColor(button, QPalette::Button, colorOf(row, "backColor", Qt::lightGray));
+            }
             widget = button;
         } else if (kind == QLatin1String("image")) {
             auto* image = new ImageControl(container);
