@@ -7,6 +7,7 @@
 #include "forms/system_colors.h"
 #include "support/test_main.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -145,16 +146,66 @@ private Q_SLOTS:
         QCOMPARE(pixelAt(screen, {100, 110}), QColor(Qt::black));
     }
 
-    void labelKeepsItsCaptionAndBreaksLines() {
+    void labelKeepsItsCaptionExactly() {
+        const QString caption =
+            QStringLiteral("1. Множество животных.\r\n     Множество леопардов.\r\n");
         const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
             {"name": "Label2", "kind": "label", "place": [0, 0, 6000, 3000],
              "caption": "1. Множество животных.\r\n     Множество леопардов.\r\n"}]})J");
         forms::Screen screen(screenLayout);
         auto* label = screen.label(QStringLiteral("Label2"));
-        QCOMPARE(label->caption(),
-                 QStringLiteral("1. Множество животных.\r\n     Множество леопардов.\r\n"));
-        QCOMPARE(label->text().count(QLatin1Char('\n')), 2);
-        QVERIFY(!label->text().contains(QLatin1Char('\r')));
+        QCOMPARE(label->caption(), caption);
+        QCOMPARE(label->text(), caption);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
+    }
+
+    // A caption with \r\n breaks looks exactly as the same caption broken by \n alone.
+    void crLfBreaksALineOnce_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("align");
+        QTest::addColumn<double>("points");
+        QTest::newRow("left, trailing break")
+            << "1. Множество животных.\r\n     Множество леопардов.\r\n"
+            << "left" << 21.75;
+        QTest::newRow("left, blank line and blanks before the break")
+            << "2. Множество пятнистых    животных.\r\n     Множество хищных животных. \r\n\r\n"
+            << "left" << 21.75;
+        QTest::newRow("centred") << "Один\r\nДва три\r\nЧетыре"
+                                 << "center" << 21.75;
+        QTest::newRow("right") << "Один\r\nДва три"
+                               << "right" << 18.0;
+        QTest::newRow("wrapped and broken")
+            << "Программа с контрольными работами по информатике создана\r\nРекомендуемое "
+               "разрешение экрана 1280*1024."
+            << "left" << 18.0;
+        QTest::newRow("large, kept as a picture") << "Один\r\nДва"
+                                                  << "center" << 54.0;
+    }
+    void crLfBreaksALineOnce() {
+        QFETCH(QString, caption);
+        QFETCH(QString, align);
+        QFETCH(double, points);
+        QJsonObject row{
+            {QStringLiteral("name"), QStringLiteral("Label1")},
+            {QStringLiteral("kind"), QStringLiteral("label")},
+            {QStringLiteral("place"), QJsonArray{0, 0, 6000, 3000}},
+            {QStringLiteral("caption"), caption},
+            {QStringLiteral("align"), align},
+            {QStringLiteral("font"), QJsonArray{QStringLiteral("Arial"), points, true}}};
+        const forms::Layout screenLayout =
+            layoutFrom(QJsonDocument(QJsonObject{{QStringLiteral("name"), QStringLiteral("S")},
+                                                 {QStringLiteral("controls"), QJsonArray{row}}})
+                           .toJson());
+        forms::Screen screen(screenLayout);
+        screen.showScreen();
+        auto* label = screen.label(QStringLiteral("Label1"));
+        const QImage withCrLf = label->grab().toImage();
+        QString lineFeedsOnly = caption;
+        lineFeedsOnly.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        label->setCaption(lineFeedsOnly);
+        QCOMPARE(label->grab().toImage(), withCrLf);
     }
 
     void aLargeCaptionKeptAsAPictureLooksTheSame() {
@@ -190,6 +241,44 @@ private Q_SLOTS:
         label->show();
         label->setCaption(QStringLiteral("иначе"));
         QVERIFY(label->grab().toImage() != kept);
+    }
+
+    void aGraphicalButtonIsItsOwnColourInARaisedBorder() {
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Command1", "kind": "button", "graphical": true, "place": [0, 0, 3000, 1200],
+             "caption": "", "backColor": "&H0000C0FF&"}]})J");
+        forms::Screen screen(screenLayout);
+        screen.showScreen();
+        auto* button = screen.button(QStringLiteral("Command1"));
+        const QColor face(255, 192, 0);
+        const QImage raised = button->grab().toImage();
+        const QRect inside = button->rect().adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                QCOMPARE(raised.pixelColor(x, y), face);
+        // Raised: lit from the top left; held down, the border turns the other way round.
+        const QPoint topLeft(0, 0), bottomRight(button->width() - 1, button->height() - 1);
+        QVERIFY(raised.pixelColor(topLeft).lightness() >
+                raised.pixelColor(bottomRight).lightness());
+        button->setDown(true);
+        const QImage pressed = button->grab().toImage();
+        QVERIFY(pressed != raised);
+        QVERIFY(pressed.pixelColor(topLeft).lightness() <
+                pressed.pixelColor(bottomRight).lightness());
+        QCOMPARE(pressed.pixelColor(inside.center()), face);
+    }
+
+    void aStandardButtonIsDrawnByTheStyle() {
+        const forms::Layout screenLayout = layoutFrom(R"J({"name": "S", "controls": [
+            {"name": "Command1", "kind": "button", "place": [0, 0, 3000, 1200], "caption": ""}]})J");
+        forms::Screen screen(screenLayout);
+        screen.showScreen();
+        auto* button = screen.button(QStringLiteral("Command1"));
+        QPushButton plain(&screen);
+        plain.setAutoDefault(true);
+        plain.setGeometry(button->geometry());
+        plain.show();
+        QCOMPARE(button->grab().toImage(), plain.grab().toImage());
     }
 
     void textBoxHasNoLengthLimit() {

@@ -1,6 +1,7 @@
 // Counters, exact comparison, the verdict box, and the results screens with their grade.
 #include "forms/picture_store.h"
 #include "forms/screen.h"
+#include "forms/title_bar_room.h"
 #include "scoring/exact_match.h"
 #include "scoring/number_text.h"
 #include "scoring/record_verdict.h"
@@ -177,6 +178,38 @@ private Q_SLOTS:
         QCOMPARE(watcher.boxes[0].buttons, 1);
         QCOMPARE(watcher.boxes[0].buttonText, QStringLiteral("OK"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // The box makes room for its whole title whatever its prompt, and sizes itself no lower.
+    void verdictBoxIsWideEnoughForItsTitle_data() {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("right") << "МОЛОДЕЦ!"
+                               << "ВЕРНО!";
+        QTest::newRow("wrong") << "НЕВЕРНО!"
+                               << "НЕВЕРНО!";
+        QTest::newRow("wrong, other prompt") << "ОШИБКА"
+                                             << "НЕВЕРНО!";
+    }
+    void verdictBoxIsWideEnoughForItsTitle() {
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        VerdictWatcher watcher;
+        scoring::VerdictBox(nullptr, prompt, title);
+        QCOMPARE(watcher.boxes.size(), 1);
+        const testsupport::SeenBox& seen = watcher.boxes[0];
+        QVERIFY2(seen.size.width() >= forms::titleBarRoom(title),
+                 qPrintable(QStringLiteral("%1 px for %2 px")
+                                .arg(seen.size.width())
+                                .arg(forms::titleBarRoom(title))));
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.text, prompt);
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, 1);
+        // Not stretched tall: the same height as a box of the prompt alone.
+        QMessageBox plain(QMessageBox::Information, QString(), prompt, QMessageBox::Ok);
+        plain.show();
+        QCOMPARE(seen.size.height(), plain.height());
     }
 
     void numberText_data() {

@@ -60,7 +60,7 @@ private Q_SLOTS:
                 continue;
             const QFontMetrics metrics(label->font());
             // Trailing line breaks show nothing; a descender may touch the bottom edge.
-            QString text = label->text();
+            QString text = label->drawnText();
             while (text.endsWith(QLatin1Char('\n')))
                 text.chop(1);
             const QRect needed = metrics.boundingRect(

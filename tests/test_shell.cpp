@@ -100,6 +100,32 @@ private Q_SLOTS:
         QCOMPARE(revealed(), QStringLiteral("++++"));
     }
 
+    void titleButtonsArePaintedInTheirOwnColour() {
+        testsupport::manualClock().advance(4000);
+        forms::Screen* title = ProgramFixture::screen(Title);
+        const QColor layoutColour(192, 192, 255); // &H00FFC0C0&
+        for (const char* name : {"Command1", "Command2", "Command3"}) {
+            QPushButton* button = title->button(QLatin1String(name));
+            const QImage shown = button->grab().toImage();
+            // Every pixel inside the border that the caption does not cover.
+            const QRect inside = button->rect().adjusted(2, 2, -2, -2);
+            const QRect caption =
+                QFontMetrics(button->font())
+                    .boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, button->text())
+                    .adjusted(-2, -2, 2, 2);
+            int faceSeen = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    if (caption.contains(x, y))
+                        continue;
+                    QVERIFY2(shown.pixelColor(x, y) == layoutColour,
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+                    ++faceSeen;
+                }
+            QVERIFY(faceSeen > inside.width() * inside.height() / 2);
+        }
+    }
+
     void revealTimersTickOnceEach() {
         testsupport::manualClock().advance(4000);
         forms::Screen* title = ProgramFixture::screen(Title);

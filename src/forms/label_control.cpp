@@ -12,29 +12,38 @@ LabelControl::LabelControl(QWidget* parent) : QLabel(parent) {
 }
 
 void LabelControl::setCaption(const QString& caption) {
-    caption_ = caption;
-    QString shown = caption;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setText(shown);
+    setText(caption);
     drawn_ = QImage();
 }
 
-void LabelControl::paintEvent(QPaintEvent* event) {
+QString LabelControl::drawnText() const {
+    // Left to Qt, a carriage return would be drawn as a blank before each break.
+    QString shown = text();
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return shown;
+}
+
+void LabelControl::drawCaption(QPainter& painter) const {
+    // As a plain-text label draws itself; its background is not part of it.
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()) |
+                              Qt::TextWordWrap,
+                          palette(), isEnabled(), drawnText(), foregroundRole());
+}
+
+void LabelControl::paintEvent(QPaintEvent*) {
     constexpr int LargestCachedGlyph = 64;
     if (font().pixelSize() < LargestCachedGlyph) {
-        QLabel::paintEvent(event);
+        QPainter painter(this);
+        drawCaption(painter);
         return;
     }
     if (drawn_.size() != size()) {
-        // The text as the label itself draws plain text; its background is not part of it.
         drawn_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         drawn_.fill(Qt::transparent);
         QPainter painter(&drawn_);
         painter.setFont(font());
-        style()->drawItemText(&painter, contentsRect(),
-                              QStyle::visualAlignment(layoutDirection(), alignment()) |
-                                  Qt::TextWordWrap,
-                              palette(), isEnabled(), text(), foregroundRole());
+        drawCaption(painter);
     }
     QPainter painter(this);
     painter.drawImage(0, 0, drawn_);

@@ -3,6 +3,7 @@
 #include "forms/label_control.h"
 #include "forms/screen_builder.h"
 #include "forms/timer_control.h"
+#include "forms/window_manager.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace forms {
 
@@ -49,6 +51,13 @@ void Screen::ensureLoaded() {
 void Screen::showScreen() {
     ensureLoaded();
     beforeShowing();
+    if (!platformMaximizes(*this)) {
+        // Maximized first, so the restored size stays what the layout says; then the
+        // whole screen, as a window manager would have made it.
+        setWindowState(windowState() | Qt::WindowMaximized);
+        if (const QScreen* shownOn = screen())
+            setGeometry(shownOn->availableGeometry());
+    }
     showMaximized();
     // The headless platform has no stacking to change and says so on every call.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -117,8 +117,10 @@ QWidget* makeTextBox(const ControlRow& row, QWidget* container) {
 QWidget* makeButton(const ControlRow& row, QWidget* container) {
     auto* button = new ButtonControl(container);
     button->setText(row.caption);
-    if (row.graphical)
+    if (row.graphical) {
+        button->setGraphical(true);
         setColor(button, QPalette::Button, colorOr(row.backColor, systemColor(ButtonFace)));
+    }
     return button;
 }
 

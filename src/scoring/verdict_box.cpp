@@ -1,12 +1,34 @@
 #include "scoring/verdict_box.h"
 
+#include "forms/title_bar_room.h"
+
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace scoring {
+
+namespace {
+
+// A message box makes itself as narrow as its prompt, too narrow for a window manager to
+// show a title such as "НЕВЕРНО!" whole. A row of nothing but width widens it, and the
+// box's own sizing keeps it.
+void makeRoomForTheTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = forms::titleBarRoom(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 void VerdictBox(QWidget* parent, const QString& prompt, const QString& title) {
     QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("VerdictBox"));
+    makeRoomForTheTitle(box);
     box.exec();
 }
 

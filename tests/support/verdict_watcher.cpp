@@ -23,6 +23,7 @@ void VerdictWatcher::poll() {
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
+    seen.size = box->size();
     seen.buttons = static_cast<int>(box->buttons().size());
     if (!box->buttons().isEmpty())
         seen.buttonText = box->buttons().first()->text();
