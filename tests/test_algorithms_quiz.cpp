@@ -165,8 +165,9 @@ private Q_SLOTS:
             << QStringList{"5", "2", "6", "3", "4", "7", "1"} << true;
         QTest::newRow("eat 6, peel away 5")
             << QStringList{"6", "2", "5", "3", "4", "7", "1"} << true;
-        QTest::newRow("both 5") << QStringList{"5", "2", "5", "3", "4", "7", "1"} << true;
-        QTest::newRow("both 6") << QStringList{"6", "2", "6", "3", "4", "7", "1"} << true;
+        // Each of the two free steps once: the same number twice is no order of the steps.
+        QTest::newRow("both 5") << QStringList{"5", "2", "5", "3", "4", "7", "1"} << false;
+        QTest::newRow("both 6") << QStringList{"6", "2", "6", "3", "4", "7", "1"} << false;
         QTest::newRow("numbered from the top")
             << QStringList{"1", "2", "3", "4", "5", "6", "7"} << false;
         QTest::newRow("eat before peeling")
@@ -314,16 +315,20 @@ private Q_SLOTS:
         QCOMPARE(seen, prompts);
         QCOMPARE(testsupport::resultFigures(ProgramFixture::screen(Results)), figures);
 
-        // Back to the menu and in again: the intro as it was, the boxes keep what was typed.
+        // Back to the menu and in again: the intro as it was, and a new pass whose task
+        // screens hold nothing of the last one.
         testsupport::clickControl(Results, QStringLiteral("Command2"));
         testsupport::clickControl(Menu, QStringLiteral("Image2"));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Intro});
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
         QCOMPARE(counters(), QStringLiteral("0/0"));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{"Вторая"});
-        forms::Screen* first = ProgramFixture::screen(QStringLiteral("Вторая"));
-        QCOMPARE(first->textBox(QStringLiteral("Text1"))->text(), right ? "5" : "");
-        QCOMPARE(first->textBox(QStringLiteral("Text7"))->text(), QStringLiteral("1"));
+        for (const Task& each : tasks())
+            for (const QString& box : boxesOf(each.name)) {
+                QLineEdit* held = ProgramFixture::screen(each.name)->textBox(box);
+                QVERIFY2(held->text().isEmpty() && held->isEnabled(),
+                         qPrintable(each.name + QLatin1Char(' ') + box));
+            }
     }
 
     void enterInABoxDoesNotPressNext_data() {

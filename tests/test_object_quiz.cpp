@@ -276,7 +276,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("right");
         QTest::newRow("in order") << QStringList{"1", "2", "4", "5", "6", "7"} << true;
         QTest::newRow("any order") << QStringList{"4", "1", "2", "7", "5", "6"} << true;
-        QTest::newRow("repeats") << QStringList{"1", "1", "1", "5", "5", "5"} << true;
+        // Each column holds each of its numbers once.
+        QTest::newRow("repeats") << QStringList{"1", "1", "1", "5", "5", "5"} << false;
+        QTest::newRow("one repeat in the actions")
+            << QStringList{"1", "2", "4", "5", "6", "6"} << false;
         QTest::newRow("3 in the composition") << QStringList{"1", "3", "4", "5", "6", "7"} << false;
         QTest::newRow("3 in the actions") << QStringList{"1", "2", "4", "5", "6", "3"} << false;
         QTest::newRow("three numbers in one box")
@@ -305,8 +308,9 @@ private Q_SLOTS:
         for (const char* word : {"самолёт", "самолет", "Самолёт", "Самолет", "САМОЛЕТ", "САМОЛЁТ"})
             QTest::addRow("%s", word) << QStringList{QString::fromUtf8(word), "1", "3"} << true;
         QTest::newRow("numbers the other way") << QStringList{"САМОЛЕТ", "3", "1"} << true;
-        QTest::newRow("1 and 1") << QStringList{"самолет", "1", "1"} << true;
-        QTest::newRow("3 and 3") << QStringList{"самолет", "3", "3"} << true;
+        // Two actions are two different ones.
+        QTest::newRow("1 and 1") << QStringList{"самолет", "1", "1"} << false;
+        QTest::newRow("3 and 3") << QStringList{"самолет", "3", "3"} << false;
         QTest::newRow("capital Ё inside") << QStringList{"самолЁт", "1", "3"} << false;
         QTest::newRow("full stop after") << QStringList{"Самолет.", "1", "3"} << false;
         QTest::newRow("Latin C first") << QStringList{"Cамолет", "1", "3"} << false;
@@ -330,7 +334,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("right");
         QTest::newRow("in order") << QStringList{"3", "4", "8", "2", "6", "7"} << true;
         QTest::newRow("any order") << QStringList{"8", "3", "4", "7", "2", "6"} << true;
-        QTest::newRow("repeats") << QStringList{"3", "3", "3", "6", "6", "6"} << true;
+        QTest::newRow("repeats") << QStringList{"3", "3", "3", "6", "6", "6"} << false;
+        QTest::newRow("one repeat in the composition")
+            << QStringList{"3", "4", "4", "2", "6", "7"} << false;
         QTest::newRow("1 in the composition") << QStringList{"3", "1", "8", "2", "6", "7"} << false;
         QTest::newRow("5 in the actions") << QStringList{"3", "4", "8", "2", "5", "7"} << false;
         QTest::newRow("composition number in an action box")
@@ -400,37 +406,29 @@ private Q_SLOTS:
         QCOMPARE(lockedRows(), locked);
     }
 
-    void solvedRowsStayLockedAndTheLastRowCanBeSolvedLater() {
+    // Solved rows stay locked for the rest of the pass; the next pass starts with every
+    // row empty and open, and needs every word typed again.
+    void solvedRowsStayLockedForThePassOnly() {
         showScreen(Intro);
         walkToLetterRows();
         QList<QStringList> threeRight = AllWordsByLetter;
         threeRight[3] = {"т", "е", "л", "е", "ф", "о"};
         typeLetterRows(threeRight);
         checkPress(pressNext(LetterRows, lockedRows), false, QStringLiteral("+0/+1|123-"), Results);
-
-        backToIntro();
-        walkToLetterRows();
         forms::Screen* letters = ProgramFixture::screen(LetterRows);
-        QCOMPARE(lockedRows(), QStringLiteral("123-"));
-        QCOMPARE(rowText(0) + rowText(1) + rowText(2) + rowText(3),
-                 QStringLiteral("машинабабочкачасытелефо"));
         // Keys sent to a locked box change nothing.
         testsupport::typeKeys(letters->textBox(QStringLiteral("Text1(0)")), QStringLiteral("х"));
         QCOMPARE(rowText(0), QStringLiteral("машина"));
-        // Only the last row is typed into now.
-        testsupport::typeInto(LetterRows, QStringLiteral("Text4(6)"), QStringLiteral("н"));
-        checkPress(pressNext(LetterRows, lockedRows), true, QStringLiteral("+0/+0|1234"), Results);
-    }
-
-    void aSecondPassWithAllRowsSolvedIsRightWithNothingTyped() {
-        showScreen(Intro);
-        walkToLetterRows();
-        typeLetterRows(AllWordsByLetter);
-        checkPress(pressNext(LetterRows, lockedRows), true, QStringLiteral("+0/+0|1234"), Results);
 
         backToIntro();
         walkToLetterRows();
-        QCOMPARE(lockedRows(), QStringLiteral("1234"));
+        QCOMPARE(lockedRows(), QStringLiteral("----"));
+        QCOMPARE(rowText(0) + rowText(1) + rowText(2) + rowText(3), QString());
+        checkPress(pressNext(LetterRows, lockedRows), false, QStringLiteral("+0/+1|----"), Results);
+
+        backToIntro();
+        walkToLetterRows();
+        typeLetterRows(AllWordsByLetter);
         checkPress(pressNext(LetterRows, lockedRows), true, QStringLiteral("+0/+0|1234"), Results);
     }
 

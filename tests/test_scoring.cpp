@@ -11,8 +11,11 @@
 #include "support/test_main.h"
 #include "support/verdict_watcher.h"
 
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using testsupport::counters;
 using testsupport::ProgramFixture;
@@ -310,6 +313,89 @@ private Q_SLOTS:
         QCOMPARE(results->button(QStringLiteral("Command1"))->text(), QStringLiteral("Выход"));
         QCOMPARE(results->button(QStringLiteral("Command2"))->text(),
                  QStringLiteral("Вернуться в меню"));
+    }
+
+    // The figures are the teacher's to read: typing, deleting or pasting changes none.
+    void resultFiguresCannotBeTypedOver_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Form6") << "Form6";
+        QTest::newRow("Седьмая") << "Седьмая";
+        QTest::newRow("Form13") << "Form13";
+    }
+    void resultFiguresCannotBeTypedOver() {
+        QFETCH(QString, screen);
+        forms::Screen* results = showResults(screen, 2, 3);
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        const QStringList figures = resultFigures(results);
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            QLineEdit* box = results->textBox(QLatin1String(name));
+            testsupport::click(box);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_Home);
+            QTest::keyClick(box, Qt::Key_Delete);
+            testsupport::typeKeys(box, QStringLiteral("5"));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        }
+        QCOMPARE(figures.at(1), QStringLiteral(" 3"));
+        QCOMPARE(resultFigures(results), figures);
+    }
+
+    // A child holding a key on the verdict box: the press closes it, and the key's repeats
+    // press nothing on the task that follows. A new press afterwards works as ever.
+    void aHeldKeyOnTheVerdictBoxJudgesNothingMore_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void aHeldKeyOnTheVerdictBoxJudgesNothingMore() {
+        QFETCH(int, key);
+        const QString text = key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r");
+        auto send = [&](QWidget* to, QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+            QApplication::sendEvent(to, &event);
+        };
+        forms::Screen* first = testsupport::showScreen(QStringLiteral("Form2"));
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        // The key goes down on the box, and stays down.
+        int boxes = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box->property("heldSeen").toBool())
+                return;
+            box->setProperty("heldSeen", true);
+            ++boxes;
+            send(box->focusWidget() ? box->focusWidget() : box, QEvent::KeyPress, false);
+        });
+        poll.start(5);
+        testsupport::click(first->button(QStringLiteral("Command1")));
+        QCOMPARE(boxes, 1);
+        forms::Screen* next = ProgramFixture::screen(QStringLiteral("Form3"));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{next->name()});
+        QVERIFY(QTest::qWaitForWindowActive(next));
+        // A second and a half of the key's repeats, then the key comes up.
+        for (int i = 0; i < 45; ++i) {
+            send(QApplication::focusWidget(), QEvent::KeyRelease, true);
+            send(QApplication::focusWidget(), QEvent::KeyPress, true);
+            QCoreApplication::processEvents();
+        }
+        send(QApplication::focusWidget(), QEvent::KeyRelease, false);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(counters(), QStringLiteral("0/1"));
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{next->name()});
+        poll.stop();
+        if (key == Qt::Key_Escape)
+            return;
+        // A new press judges the next task, as the pupil means it to.
+        VerdictWatcher watcher;
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{QStringLiteral("Form4")});
     }
 
     void form13HidesTheRowsUnderItsPicture() {

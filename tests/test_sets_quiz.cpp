@@ -273,10 +273,13 @@ private Q_SLOTS:
         QTest::newRow("right") << good << true;
         QTest::newRow("right, reordered within each region")
             << QStringList{"8", "7", "5", "1", "6", "2", "9", "3", "4"} << true;
-        QTest::newRow("right, one number repeated in each region")
-            << QStringList{"7", "7", "1", "1", "2", "2", "3", "3", "3"} << true;
-        QTest::newRow("right, the other repeats")
-            << QStringList{"8", "8", "5", "5", "6", "6", "9", "9", "4"} << true;
+        // A region holds each of its numbers once: a repeat leaves a word out.
+        QTest::newRow("one number repeated in each region")
+            << QStringList{"7", "7", "1", "1", "2", "2", "3", "3", "3"} << false;
+        QTest::newRow("the other repeats")
+            << QStringList{"8", "8", "5", "5", "6", "6", "9", "9", "4"} << false;
+        QTest::newRow("one repeat in the square-only region")
+            << QStringList{"7", "8", "1", "5", "2", "6", "3", "3", "9"} << false;
         for (int i = 6; i <= 8; ++i) {
             QTest::addRow("square-only Text1(%d) empty", i) << with(good, i, QString()) << false;
             QTest::addRow("square-only Text1(%d) holds 7", i) << with(good, i, "7") << false;
@@ -310,14 +313,23 @@ private Q_SLOTS:
                 good.at(i) == QStringLiteral("да") ? QStringLiteral("нет") : QStringLiteral("да");
             QTest::addRow("Text%d holds the other word", i + 1) << with(good, i, other) << false;
         }
-        QTest::newRow("\"Да\" as the caption writes it") << with(good, 1, "Да") << false;
-        QTest::newRow("\"ДА\"") << with(good, 2, "ДА") << false;
+        // The spellings the caption asks for are right: three casings, each with or without
+        // one "!".
+        QTest::newRow("\"Да\" as the caption writes it") << with(good, 1, "Да") << true;
+        QTest::newRow("\"ДА\"") << with(good, 2, "ДА") << true;
+        QTest::newRow("\"да!\"") << with(good, 3, "да!") << true;
+        QTest::newRow("\"Нет!\" as the caption writes it") << with(good, 0, "Нет!") << true;
+        QTest::newRow("\"нет!\"") << with(good, 4, "нет!") << true;
+        QTest::newRow("\"НЕТ\"") << with(good, 6, "НЕТ") << true;
+        QTest::newRow("\"НЕТ!\"") << with(good, 7, "НЕТ!") << true;
         QTest::newRow("\" да\"") << with(good, 3, " да") << false;
         QTest::newRow("\"да \"") << with(good, 5, "да ") << false;
         QTest::newRow("\"да.\"") << with(good, 8, "да.") << false;
-        QTest::newRow("\"Нет!\" as the caption writes it") << with(good, 0, "Нет!") << false;
-        QTest::newRow("\"нет!\"") << with(good, 4, "нет!") << false;
-        QTest::newRow("\"НЕТ\"") << with(good, 6, "НЕТ") << false;
+        QTest::newRow("\"да!!\"") << with(good, 8, "да!!") << false;
+        QTest::newRow("\"дА\", mixed case") << with(good, 9, "дА") << false;
+        QTest::newRow("\"нЕт\", mixed case") << with(good, 10, "нЕт") << false;
+        QTest::newRow("Latin a in \"дa\"") << with(good, 1, "дa") << false;
+        QTest::newRow("Latin H in \"HЕТ\"") << with(good, 0, "HЕТ") << false;
         QTest::newRow("eleven right, Text12 empty") << with(good, 11, QString()) << false;
         QTest::newRow("all empty") << QStringList(12, QString()) << false;
     }
@@ -331,8 +343,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<bool>("right");
         QTest::newRow("да") << QStringList{"да"} << true;
-        QTest::newRow("Да, as the caption writes it") << QStringList{"Да"} << false;
-        QTest::newRow("ДА") << QStringList{"ДА"} << false;
+        QTest::newRow("Да, as the caption writes it") << QStringList{"Да"} << true;
+        QTest::newRow("ДА") << QStringList{"ДА"} << true;
+        QTest::newRow("да!") << QStringList{"да!"} << true;
+        QTest::newRow("Да!") << QStringList{"Да!"} << true;
+        QTest::newRow("дА") << QStringList{"дА"} << false;
         QTest::newRow("blank before") << QStringList{" да"} << false;
         QTest::newRow("blank after") << QStringList{"да "} << false;
         QTest::newRow("full stop") << QStringList{"да."} << false;
@@ -404,7 +419,9 @@ private Q_SLOTS:
             QCOMPARE(box.text, verdict);
     }
 
-    void secondPassFindsTheTypedAnswers() {
+    // A second pass is the next pupil's: every box empty and enabled, and only what this
+    // pass types is judged.
+    void aSecondPassStartsEmpty() {
         goToIntro();
         VerdictWatcher watcher;
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
@@ -414,24 +431,24 @@ private Q_SLOTS:
         }
         QCOMPARE(resultFigures(), (QStringList{" 4", " 0", " 5"}));
 
-        // Back through the menu and the intro: every box still holds what was typed.
         testsupport::clickControl(Results, QStringLiteral("Command2"));
         testsupport::clickControl(Menu, QStringLiteral("Image1"));
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
         QCOMPARE(counters(), QStringLiteral("0/0"));
         for (const QString& task : taskScreens()) {
             QCOMPARE(ProgramFixture::shownScreens(), QStringList{task});
-            QStringList held;
-            for (const QString& box : boxesOf(task))
-                held.append(ProgramFixture::screen(task)->textBox(box)->text());
-            QCOMPARE(held, rightAnswerOf(task));
-            // The graph's answer is spoilt this time; the rest is pressed unchanged.
+            for (const QString& box : boxesOf(task)) {
+                QLineEdit* held = ProgramFixture::screen(task)->textBox(box);
+                QVERIFY2(held->text().isEmpty() && held->isEnabled(),
+                         qPrintable(task + QLatin1Char(' ') + box));
+            }
+            // Only the graph is answered this time.
             if (task == QLatin1String("Form4"))
-                testsupport::typeInto(task, QStringLiteral("Text1"), QStringLiteral("Да"));
+                typeAnswer(task, rightAnswerOf(task));
             pressNext(task);
         }
-        QCOMPARE(counters(), QStringLiteral("3/1"));
-        QCOMPARE(resultFigures(), (QStringList{" 3", " 1", " 4"}));
+        QCOMPARE(counters(), QStringLiteral("1/3"));
+        QCOMPARE(resultFigures(), (QStringList{" 1", " 3", " 2"}));
         QCOMPARE(watcher.boxes.size(), 8);
     }
 

@@ -18,6 +18,7 @@
 #include "scoring/score.h"
 #include "shell/application.h"
 #include "shell/program.h"
+#include "support/answers.h"
 #include "support/process_status.h"
 #include "support/program_fixture.h"
 
@@ -301,17 +302,14 @@ void Driver::knownAnswer(forms::Screen* screen) {
     auto* task = qobject_cast<quizzes::TaskScreen*>(screen);
     if (!task)
         return;
-    for (const quizzes::AnswerTerm& term : task->rule().terms) {
-        const QString word = term.accepts.at(pick(int(term.accepts.size())));
-        for (qsizetype i = 0; i < term.boxes.size(); ++i) {
-            QLineEdit* box = task->textBox(term.boxes.at(i));
-            if (!box || !box->isEnabled())
-                continue;
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Delete);
-            typeText(box, term.boxes.size() == 1 ? word : word.mid(i, 1));
-        }
+    for (const auto& [name, text] : testsupport::rightAnswer(task->rule())) {
+        QLineEdit* box = task->textBox(name);
+        if (!box->isEnabled())
+            continue;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        typeText(box, text);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <functional>
 
 namespace forms {
 
@@ -46,6 +47,19 @@ void Screen::ensureLoaded() {
         return;
     loaded_ = true;
     load();
+}
+
+void Screen::resetTextBoxes() {
+    std::function<void(const QList<ControlRow>&)> reset = [&](const QList<ControlRow>& rows) {
+        for (const ControlRow& row : rows) {
+            if (QLineEdit* box = row.kind == ControlKind::TextBox ? textBox(row.name) : nullptr) {
+                box->setText(row.text);
+                box->setEnabled(!row.disabled);
+            }
+            reset(row.children);
+        }
+    };
+    reset(layout_.controls);
 }
 
 void Screen::showScreen() {

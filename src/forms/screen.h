@@ -34,6 +34,8 @@ public:
     TimerControl* timer(const QString& name) const;
 
     void ensureLoaded();
+    // Every text box back as the layout has it: its text, and enabled unless it says not.
+    void resetTextBoxes();
     // Show modeless, maximized, in front; hide. Both load the screen first.
     void showScreen();
     void hideScreen();

@@ -5,8 +5,27 @@
 #include "scoring/exact_match.h"
 
 #include <QJsonDocument>
+#include <QSet>
+#include <functional>
 
 namespace quizzes {
+
+bool AnswerTerm::isSolvedBy(const QHash<QString, QString>& texts) const {
+    if (anyOrder) {
+        // Each literal once: the boxes' texts, sorted, are the literals, sorted, exactly.
+        QStringList held;
+        for (const QString& box : boxes)
+            held.append(texts.value(box));
+        QStringList wanted = accepts;
+        held.sort();
+        wanted.sort();
+        return held == wanted;
+    }
+    QString joined;
+    for (const QString& box : boxes)
+        joined += texts.value(box);
+    return scoring::matchesAny(joined, accepts);
+}
 
 QStringList AnswerRule::boxes() const {
     QStringList all;
@@ -18,10 +37,7 @@ QStringList AnswerRule::boxes() const {
 Judgement AnswerRule::judge(const QHash<QString, QString>& texts) const {
     Judgement judgement{true, {}};
     for (const AnswerTerm& term : terms) {
-        QString joined;
-        for (const QString& box : term.boxes)
-            joined += texts.value(box);
-        const bool solved = scoring::matchesAny(joined, term.accepts);
+        const bool solved = term.isSolvedBy(texts);
         if (solved && term.lockWhenSolved)
             judgement.boxesToLock.append(term.boxes);
         judgement.right = judgement.right && solved;
@@ -58,9 +74,21 @@ AnswerRule AnswerRule::parse(const QByteArray& json, const QString& file) {
         if (!terms.at(i).isObject())
             fields.fail(path, QStringLiteral("not a term"), forms::jsonText(terms.at(i)));
         forms::JsonFields term(terms.at(i).toObject(), file, path);
-        AnswerTerm parsed{term.strings("boxes"), term.strings("accepts"),
+        AnswerTerm parsed{term.strings("boxes"), term.strings("accepts"), term.flag("anyOrder"),
                           term.flag("lockWhenSolved")};
         term.rejectUnknownKeys();
+        if (parsed.anyOrder) {
+            if (parsed.boxes.size() != parsed.accepts.size())
+                term.fail("accepts",
+                          QStringLiteral("a term in any order has one literal for each of its "
+                                         "%1 boxes")
+                              .arg(parsed.boxes.size()),
+                          forms::jsonText(QJsonArray::fromStringList(parsed.accepts)));
+            if (QSet<QString>(parsed.accepts.cbegin(), parsed.accepts.cend()).size() !=
+                parsed.accepts.size())
+                term.fail("accepts", QStringLiteral("a literal twice in a term in any order"),
+                          forms::jsonText(QJsonArray::fromStringList(parsed.accepts)));
+        }
         if (parsed.boxes.isEmpty())
             term.fail("boxes", QStringLiteral("no box"), QStringLiteral("[]"));
         if (parsed.accepts.isEmpty())
@@ -96,6 +124,18 @@ void AnswerRule::checkAgainst(const forms::Layout& screen) const {
                     file, QStringLiteral("terms[%1].boxes[%2]").arg(i).arg(j),
                     QStringLiteral("no text box of that name on %1").arg(screen.name), box);
         }
+    // Every box is judged, so that a new pass can start every box afresh.
+    const QStringList judged = boxes();
+    std::function<void(const QList<forms::ControlRow>&)> everyBox =
+        [&](const QList<forms::ControlRow>& rows) {
+            for (const forms::ControlRow& row : rows) {
+                if (row.kind == Kind::TextBox && !judged.contains(row.name))
+                    throw forms::DataError(file, QStringLiteral("terms"),
+                                           QStringLiteral("no term judges the text box"), row.name);
+                everyBox(row.children);
+            }
+        };
+    everyBox(screen.controls);
 }
 
 } // namespace quizzes

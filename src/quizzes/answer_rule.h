@@ -14,13 +14,18 @@ struct Layout;
 
 namespace quizzes {
 
-// One term of a task's answer: the texts of its boxes joined in box order (most terms
-// have a single box) must equal one of the accepted literals exactly. A term marked
-// lockWhenSolved disables its boxes once it holds its answer.
+// One term of a task's answer. Most join the texts of their boxes in box order (most have
+// a single box), which must equal one of the accepted literals exactly. A term whose order
+// is free (anyOrder) has as many boxes as literals, and its boxes must together hold each
+// literal once, in any order. A term marked lockWhenSolved disables its boxes once it holds
+// its answer.
 struct AnswerTerm {
     QStringList boxes;
     QStringList accepts;
+    bool anyOrder = false;
     bool lockWhenSolved = false;
+
+    bool isSolvedBy(const QHash<QString, QString>& texts) const;
 };
 
 // What one press of a task's button finds: right or wrong, and which boxes to disable.

@@ -8,7 +8,11 @@
 namespace scoring {
 
 ResultsScreen::ResultsScreen(const forms::Layout& layout, const Score& score)
-    : forms::Screen(layout), score_(score) {}
+    : forms::Screen(layout), score_(score) {
+    // The figures are for the teacher to read: nothing typed may change a grade.
+    for (const char* figure : {"Text1", "Text2", "Text3"})
+        textBox(QLatin1String(figure))->setReadOnly(true);
+}
 
 void ResultsScreen::beforeShowing() {
     const int wrong = score_.WrongCount.value();

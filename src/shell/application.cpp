@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "forms/data_error.h"
+#include "forms/held_key_guard.h"
 #include "forms/picture_store.h"
 #include "forms/screen.h"
 #include "shell/program.h"
@@ -11,6 +12,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -59,7 +61,44 @@ bool readingData(const std::function<void()>& step) {
     }
 }
 
+namespace {
+
+QtMessageHandler toolkitHandler = nullptr;
+
+// Without a display the toolkit aborts with a hint to reinstall the program; a teacher
+// needs to read that there is no display, and which one was asked for. The toolkit's own
+// lines about it are held back until it is clear that this is what they say.
+void sayWhenNoDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static bool displayRefused = false;
+    static QList<QPair<QtMsgType, QString>> heldBack;
+    const QLatin1String refused("could not connect to display");
+    if (type != QtFatalMsg && (message.startsWith(refused) ||
+                               message.startsWith(QLatin1String("Could not load the Qt platform "
+                                                                "plugin")))) {
+        displayRefused = displayRefused || message.startsWith(refused);
+        heldBack.append({type, message});
+        return;
+    }
+    if (type == QtFatalMsg && displayRefused) {
+        const QByteArray display = qgetenv("DISPLAY");
+        if (display.isEmpty())
+            std::fprintf(stderr, "informatics_quiz: no display could be opened (DISPLAY is not "
+                                 "set)\n");
+        else
+            std::fprintf(stderr, "informatics_quiz: no display could be opened: \"%s\"\n",
+                         display.constData());
+        std::_Exit(1);
+    }
+    for (const auto& [heldType, held] : std::as_const(heldBack))
+        toolkitHandler(heldType, context, held);
+    heldBack.clear();
+    toolkitHandler(type, context, message);
+}
+
+} // namespace
+
 void prepareEnvironment() {
+    toolkitHandler = qInstallMessageHandler(sayWhenNoDisplay);
 #ifdef __GLIBC__
     // Pictures of megabytes are made and dropped while they are prepared; a fixed
     // threshold gives their memory straight back instead of leaving it in the heap.
@@ -72,6 +111,7 @@ void prepareApplication(QApplication& app) {
     // An empty caption would otherwise show the program's file name.
     QCoreApplication::setApplicationName(QStringLiteral(" "));
     app.setQuitOnLastWindowClosed(false);
+    app.installEventFilter(new forms::HeldKeyGuard(&app));
 }
 
 int run(bool quitAfterFirstFrame) {

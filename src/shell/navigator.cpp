@@ -25,7 +25,11 @@ void Navigator::BackToMenu(forms::Screen* from) {
 
 void Navigator::StartTest(forms::Screen* intro, const TestRoute& route) {
     intro->hideScreen();
+    // A new pass for whoever comes next: nothing of an earlier pass is judged again.
     score_.startPass();
+    for (const QString& task : route.tasks)
+        if (forms::Screen* taken = screens_.existing(task))
+            taken->resetTextBoxes();
     screens_.screen(route.tasks.first())->showScreen();
 }
 

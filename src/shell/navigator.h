@@ -26,9 +26,9 @@ public:
     // where it does not exist yet.
     void SwitchScreen(forms::Screen* from, const QString& to);
     void BackToMenu(forms::Screen* from);
-    // What a test's start button does: hide the intro, start a new pass of the score, show
-    // the first task. Every start sets both counters to 0, so each results screen shows the
-    // pass just taken.
+    // What a test's start button does: hide the intro, start a new pass (both counters 0,
+    // every box of the test's task screens empty and enabled again), show the first task.
+    // So each results screen shows the pass just taken, and only what this pass typed.
     void StartTest(forms::Screen* intro, const TestRoute& route);
     void EndProgram();
     // Tests record the request instead of ending the process.

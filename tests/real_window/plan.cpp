@@ -16,7 +16,9 @@
 //   click        click at X,Y of the window
 //   type         click the box at X,Y, then type TEXT
 //   press        click the judging button at X,Y; a verdict box titled TEXT must appear
-//                (NOTE, "right" or "wrong", names its screenshot)
+//                (NOTE, "right" or "wrong", names its screenshot); Enter closes it
+//   press-hold   the same, but Return is held down on the box for a while: nothing but
+//                the box may answer it
 //   shot         screenshot of the window, compared with EXPECTED_PNG
 //   exit         click "Выход" at X,Y; the process must end with status 0
 #include "forms/screen.h"
@@ -65,7 +67,7 @@ void fromTitleToMenu() {
 }
 
 // One test from the chooser to its results, every task answered right but the second,
-// whose first box is left empty.
+// whose first box is left empty; the first verdict box is closed by a held Return.
 forms::Screen* passThroughOneTest(const shell::TestRoute& route) {
     const shell::Catalogue& catalogue = ProgramFixture::program().catalogue();
     forms::Screen* menu = ProgramFixture::screen(shell::MenuScreenName);
@@ -86,7 +88,7 @@ forms::Screen* passThroughOneTest(const shell::TestRoute& route) {
             typed.removeFirst();
         for (const auto& [box, text] : std::as_const(typed))
             line("type", task, centreOf(task, box), text);
-        line("press", task, centreOf(task, rule.button),
+        line(taskNumber == 1 ? "press-hold" : "press", task, centreOf(task, rule.button),
              answerRight ? scoring::RightTitle : scoring::WrongTitle,
              answerRight ? "right" : "wrong");
         ++(answerRight ? right : wrong);

@@ -122,8 +122,14 @@ draw_titles() {
     reference_window=
     find_reference() { reference_window=$(xdotool search --name '^reference$' | head -n 1); [[ -n "$reference_window" ]]; }
     within 10 find_reference || fail "no window to draw the titles in"
-    within 10 bash -c "[[ \$(xdotool getactivewindow) == $reference_window ]]" ||
-        fail "the title drawing window is not active"
+    # Drawn as the active window, as the verdict box will be; the window manager does not
+    # always give a new window the focus by itself.
+    reference_active() {
+        [[ $(xdotool getactivewindow) == "$reference_window" ]] && return 0
+        xdotool windowactivate "$reference_window" 2>/dev/null
+        return 1
+    }
+    within 10 reference_active || fail "the title drawing window is not active"
     grab_framed "$reference_window" "$work/reference_frame.png" "$work/bar_named.png" ||
         fail "cannot grab the title drawing window"
     xprop -id "$reference_window" -f _NET_WM_NAME 8u -set _NET_WM_NAME " "
@@ -191,7 +197,7 @@ if ! $bare; then
     wm_pid=$!
     wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
     within 20 wm_running || fail "openbox did not start"
-    mapfile -t verdict_titles < <(awk -F'\x1f' '$1 == "press" {print $5}' "$work/plan.txt" | sort -u)
+    mapfile -t verdict_titles < <(awk -F'\x1f' '$1 ~ /^press/ {print $5}' "$work/plan.txt" | sort -u)
     draw_titles "${verdict_titles[@]}"
 fi
 
@@ -274,7 +280,7 @@ while IFS=$'\x1f' read -r action caption x y text note; do
         xdotool type --delay 80 -- "$text" || fail "step $step: typing '$text' failed"
         sleep 0.2
         ;;
-    press)
+    press | press-hold)
         click_at "$screen_window" "$x" "$y" || fail "step $step: click on '$caption' failed"
         # Only one verdict box, titled as the answer typed deserves.
         if ! within 10 active_is "$text"; then
@@ -284,9 +290,27 @@ while IFS=$'\x1f' read -r action caption x y text note; do
         fi
         box=$window_id
         check_verdict_box "$box" "$text" "$note"
-        xdotool key Return
+        if [[ "$action" == press-hold ]]; then
+            # A child holds Return down: the box closes on the press, and the key's
+            # auto-repeat must press nothing on the screen that follows.
+            xdotool keydown Return
+            sleep 1.5
+            xdotool keyup Return
+        else
+            xdotool key Return
+        fi
         box_gone() { ! xdotool search --onlyvisible --pid "$quiz_pid" "" 2>/dev/null | grep -qx "$box"; }
         within 10 box_gone || fail "step $step: Enter did not close the verdict box"
+        if [[ "$action" == press-hold ]]; then
+            sleep 0.5
+            # Any verdict box now would be the next task's, judged unseen.
+            for id in $(xdotool search --onlyvisible --pid "$quiz_pid" --name '' 2>/dev/null); do
+                name=$(xdotool getwindowname "$id" 2>/dev/null)
+                [[ "$name" != "ВЕРНО!" && "$name" != "НЕВЕРНО!" ]] ||
+                    fail "step $step: the held Return judged the next task as well ('$name')"
+            done
+            echo "Return held 1.5 s on the verdict box: it closed, and nothing more was judged"
+        fi
         ;;
     shot)
         sleep 0.5
