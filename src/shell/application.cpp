@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -119,15 +120,25 @@ int run(bool quitAfterFirstFrame) {
     std::optional<Program> program;
     if (!readingData([&] { program.emplace(Catalogue::readTitle(root)); }))
         return 1;
-    forms::Screen* title = program->screens().screen(TitleScreenName);
-    title->installEventFilter(new FirstFrameWatcher(title, [&program, quitAfterFirstFrame] {
-        if (quitAfterFirstFrame)
-            QCoreApplication::exit(0);
-        else if (!readingData([&] { program->readRestOfData(); }))
+    bool restRead = false;
+    const auto readTheRest = [&program, &restRead] {
+        if (std::exchange(restRead, true))
+            return;
+        if (!readingData([&] { program->readRestOfData(); }))
             QCoreApplication::exit(1);
         else
             program->preparePictures();
+    };
+    forms::Screen* title = program->screens().screen(TitleScreenName);
+    title->installEventFilter(new FirstFrameWatcher(title, [readTheRest, quitAfterFirstFrame] {
+        if (quitAfterFirstFrame)
+            QCoreApplication::exit(0);
+        else
+            readTheRest();
     }));
+    // Where the first frame is slow to come, long before the title's first button shows.
+    if (!quitAfterFirstFrame)
+        QTimer::singleShot(500, readTheRest);
     program->start();
     const int status = QApplication::exec();
     forms::PictureStore::instance().waitForPrepared();
