@@ -21,6 +21,9 @@ QFont layoutFont(const QString& family, double points, bool bold) {
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // The captions are laid out to fit their boxes in these fonts as drawn with light
+    // hinting; a machine set to full hinting widens lines by pixels and cuts words off.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
