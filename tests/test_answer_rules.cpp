@@ -29,7 +29,7 @@ QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// What a row of the table calls a box or a row of letter boxes.
+// How a case names a box, or a row of letter boxes by its array.
 QString nameOf(const AnswerPart& part) {
     return part.kind == PartKind::LetterRow
                ? QStringLiteral("row ") + part.boxes.first().section(QLatin1Char('('), 0, 0)
