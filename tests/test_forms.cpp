@@ -216,6 +216,8 @@ private Q_SLOTS:
         const forms::Layout screenLayout = layoutFrom(layout);
         forms::Screen screen(screenLayout);
         screen.showScreen();
+        // At the size it is shown at, not the restored one it has before it is maximized.
+        QTRY_COMPARE(screen.size(), QSize(1280, 1024));
         auto* label = screen.label(QStringLiteral("Label1"));
         QLabel plain(&screen);
         plain.setGeometry(label->geometry());
@@ -238,9 +240,17 @@ private Q_SLOTS:
                                                                        qAbs(a.blue() - b.blue()))));
             }
         QVERIFY(worst <= 2);
+        // What it keeps follows its caption: another caption shows, and the first one again.
+        plain.hide();
         label->show();
+        const QImage first = label->grab().toImage();
+        QCOMPARE(first.size(), QSize(1121, 369));
         label->setCaption(QStringLiteral("иначе"));
-        QVERIFY(label->grab().toImage() != kept);
+        const QImage other = label->grab().toImage();
+        QCOMPARE(other.size(), first.size());
+        QVERIFY(other != first);
+        label->setCaption(plain.text());
+        QCOMPARE(label->grab().toImage(), first);
     }
 
     void aGraphicalButtonIsItsOwnColourInARaisedBorder() {

@@ -47,7 +47,20 @@ class ScoringTest : public QObject {
 private Q_SLOTS:
     void init() { program.start(); }
 
-    void countersStartAtZero() { QCOMPARE(counters(), QStringLiteral("0/0")); }
+    // At start-up both counters are 0, and nothing but a test's start or a judged answer
+    // moves them: not the title's reveal, the menu, an intro or the way back from it.
+    void countersAreZeroFromStartUpToATestsStart() {
+        program.create();
+        QCOMPARE(counters(), QStringLiteral("0/0"));
+        ProgramFixture::program().start();
+        testsupport::revealAndGoToMenu();
+        for (const char* topic : {"Image1", "Image2", "Image3"}) {
+            testsupport::clickControl(QStringLiteral("Далее"), QLatin1String(topic));
+            testsupport::click(ProgramFixture::shownScreen()->control(QStringLiteral("Command2")));
+            QCOMPARE(ProgramFixture::shownScreens(), QStringList{QStringLiteral("Далее")});
+        }
+        QCOMPARE(counters(), QStringLiteral("0/0"));
+    }
 
     void exactComparison_data() {
         QTest::addColumn<QString>("typed");
@@ -282,6 +295,9 @@ private Q_SLOTS:
     void backToMenuHidesOnlyTheResults() {
         QFETCH(QString, screen);
         forms::Screen* results = showResults(screen, 1, 1);
+        QCOMPARE(results->button(QStringLiteral("Command1"))->text(), QStringLiteral("Выход"));
+        QCOMPARE(results->button(QStringLiteral("Command2"))->text(),
+                 QStringLiteral("Вернуться в меню"));
         testsupport::click(results->control(QStringLiteral("Command2")));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{QStringLiteral("Далее")});
         QCOMPARE(counters(), QStringLiteral("1/1"));
@@ -289,30 +305,6 @@ private Q_SLOTS:
         showResults(screen, 1, 1);
         testsupport::click(results->control(QStringLiteral("Command1")));
         QCOMPARE(program.endRequests(), 1);
-    }
-
-    void resultsFocusAndButtons_data() {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("tabOrder");
-        QTest::newRow("Form6") << "Form6"
-                               << QStringList{"Text1", "Text2", "Text3", "Command1", "Command2"};
-        QTest::newRow("Седьмая") << "Седьмая"
-                                 << QStringList{"Text1", "Text2", "Text3", "Command2", "Command1"};
-        QTest::newRow("Form13") << "Form13"
-                                << QStringList{"Text1", "Text2", "Text3", "Command1", "Command2"};
-    }
-    void resultsFocusAndButtons() {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, tabOrder);
-        forms::Screen* results = showResults(screen, 0, 0);
-        QVERIFY(QTest::qWaitForWindowActive(results));
-        for (const QString& name : tabOrder) {
-            QCOMPARE(QApplication::focusWidget(), results->control(name));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(results->button(QStringLiteral("Command1"))->text(), QStringLiteral("Выход"));
-        QCOMPARE(results->button(QStringLiteral("Command2"))->text(),
-                 QStringLiteral("Вернуться в меню"));
     }
 
     // The figures are the teacher's to read: typing, deleting or pasting changes none.

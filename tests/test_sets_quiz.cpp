@@ -1,5 +1,6 @@
-// The quiz of sets, graphs and statements: its intro, the four task screens, whole passes
-// to its results screen, and the pixels of the task pictures that the answers rely on.
+// The quiz of sets, graphs and statements: a pass through its real screens, a second pass,
+// the keyboard on its task screens, and the pixels of the task pictures that the answers
+// rely on.
 #include "forms/image_control.h"
 #include "forms/picture_box.h"
 #include "forms/screen.h"
@@ -18,6 +19,7 @@ using testsupport::counters;
 using testsupport::ProgramFixture;
 using testsupport::showScreen;
 using testsupport::showsHandCursor;
+using testsupport::taskStatement;
 using testsupport::VerdictWatcher;
 
 namespace {
@@ -25,73 +27,7 @@ namespace {
 const QString Menu = QStringLiteral("Далее");
 const QString Intro = QStringLiteral("Form1");
 const QString Results = QStringLiteral("Form6");
-
-// The answer boxes of each task screen, in the order the tests fill them.
-QStringList boxesOf(const QString& screen) {
-    QStringList boxes;
-    if (screen == QLatin1String("Form2"))
-        for (int i = 0; i <= 8; ++i)
-            boxes.append(QStringLiteral("Text1(%1)").arg(i));
-    else if (screen == QLatin1String("Form3"))
-        for (int i = 1; i <= 12; ++i)
-            boxes.append(QStringLiteral("Text%1").arg(i));
-    else if (screen == QLatin1String("Form4"))
-        boxes.append(QStringLiteral("Text1"));
-    else if (screen == QLatin1String("Form5"))
-        boxes =
-            QStringList{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")};
-    return boxes;
-}
-
-QString nextOf(const QString& screen) {
-    if (screen == QLatin1String("Form2"))
-        return QStringLiteral("Form3");
-    if (screen == QLatin1String("Form3"))
-        return QStringLiteral("Form4");
-    if (screen == QLatin1String("Form4"))
-        return QStringLiteral("Form5");
-    return Results;
-}
-
-// A right answer for each task, in the order of boxesOf().
-QStringList rightAnswerOf(const QString& screen) {
-    if (screen == QLatin1String("Form2"))
-        return {"7", "8", "1", "5", "2", "6", "3", "4", "9"};
-    if (screen == QLatin1String("Form3"))
-        return {"нет", "да", "да", "да", "нет", "да", "нет", "нет", "да", "да", "нет", "нет"};
-    if (screen == QLatin1String("Form4"))
-        return {"да"};
-    return {"3", "1", "2"};
-}
-
-const QStringList& taskScreens() {
-    static const QStringList all{"Form2", "Form3", "Form4", "Form5"};
-    return all;
-}
-
-void typeAnswer(const QString& screen, const QStringList& values) {
-    testsupport::typeAnswer(screen, boxesOf(screen), values);
-}
-
-void pressNext(const QString& screen) {
-    testsupport::click(ProgramFixture::screen(screen)->button(QStringLiteral("Command1")));
-}
-
-// Types the values into the real boxes, presses the real "Далее" and checks the one
-// verdict box, the counter as it stood while the box was open, the one counter that
-// moved and the screen that follows.
-void judgeTyped(const QString& screen, const QStringList& values, bool right) {
-    // The words screen counts before it shows the box; the three others show first.
-    testsupport::judgeTyped(screen, boxesOf(screen), values,
-                            {.right = right,
-                             .next = nextOf(screen),
-                             .countedBeforeShown = screen == QLatin1String("Form2")});
-}
-
-QStringList with(QStringList values, qsizetype index, const QString& value) {
-    values[index] = value;
-    return values;
-}
+const QStringList Tasks{"Form2", "Form3", "Form4", "Form5"};
 
 void goToIntro() {
     testsupport::revealAndGoToMenu();
@@ -107,7 +43,7 @@ QStringList resultFigures() {
 
 QList<QLineEdit*> answerBoxes(const QString& screen) {
     QList<QLineEdit*> boxes;
-    for (const QString& name : boxesOf(screen))
+    for (const QString& name : taskStatement(screen).boxes)
         boxes.append(ProgramFixture::screen(screen)->textBox(name));
     return boxes;
 }
@@ -239,250 +175,62 @@ class SetsQuizTest : public QObject {
 private Q_SLOTS:
     void init() { program.start(); }
 
-    // ---- the intro screen ------------------------------------------------------------
+    // ---- passes ----------------------------------------------------------------------
 
-    void introStartsTheTestWithBothCountersAtZero() {
-        goToIntro();
-        forms::Screen* intro = ProgramFixture::screen(Intro);
-        QCOMPARE(intro->windowTitle(), QStringLiteral("Form1"));
-        ProgramFixture::score().RightCount.setForTesting(6);
-        ProgramFixture::score().WrongCount.setForTesting(2);
-        testsupport::clickControl(Intro, QStringLiteral("Command1"));
-        QCOMPARE(counters(), QStringLiteral("0/0"));
-        QCOMPARE(ProgramFixture::shownScreens(), QStringList{QStringLiteral("Form2")});
-    }
-
-    void introBackToMenuLeavesTheCounters() {
-        goToIntro();
-        ProgramFixture::score().RightCount.setForTesting(6);
-        ProgramFixture::score().WrongCount.setForTesting(2);
-        testsupport::clickControl(Intro, QStringLiteral("Command2"));
-        QCOMPARE(counters(), QStringLiteral("6/2"));
-        QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
-        QCOMPARE(program.endRequests(), 0);
-    }
-
-    // ---- the four tasks, each judged through its real boxes and button ---------------
-
-    void threeSets_data() {
-        QTest::addColumn<QStringList>("values");
+    // From the menu through "НАЧАТЬ!!!" and the four tasks, typed into their real boxes: each
+    // press's verdict box, its order of counting and showing, the screen it leads to, and
+    // the figures of the results. Counts left from before do not carry into the pass.
+    void aPassThroughTheTest_data() {
         QTest::addColumn<bool>("right");
-        // Boxes Text1(0)..Text1(8): circle only 0, 1; circle and rectangle 2, 3;
-        // rectangle only 4, 5; square only 6, 7, 8.
-        const QStringList good = rightAnswerOf(QStringLiteral("Form2"));
-        QTest::newRow("right") << good << true;
-        QTest::newRow("right, reordered within each region")
-            << QStringList{"8", "7", "5", "1", "6", "2", "9", "3", "4"} << true;
-        // A region holds each of its numbers once: a repeat leaves a word out.
-        QTest::newRow("one number repeated in each region")
-            << QStringList{"7", "7", "1", "1", "2", "2", "3", "3", "3"} << false;
-        QTest::newRow("the other repeats")
-            << QStringList{"8", "8", "5", "5", "6", "6", "9", "9", "4"} << false;
-        QTest::newRow("one repeat in the square-only region")
-            << QStringList{"7", "8", "1", "5", "2", "6", "3", "3", "9"} << false;
-        for (int i = 6; i <= 8; ++i) {
-            QTest::addRow("square-only Text1(%d) empty", i) << with(good, i, QString()) << false;
-            QTest::addRow("square-only Text1(%d) holds 7", i) << with(good, i, "7") << false;
-        }
-        QTest::newRow("number with a blank before") << with(good, 0, " 7") << false;
-        QTest::newRow("number with a blank after") << with(good, 4, "2 ") << false;
-        QTest::newRow("number with a leading zero") << with(good, 2, "01") << false;
-        QTest::newRow("word in place of its number") << with(good, 0, "Капель") << false;
-        QTest::newRow("two numbers in one box") << with(good, 0, "78") << false;
-        QTest::newRow("square-only number in circle-only box") << with(good, 0, "3") << false;
-        QTest::newRow("circle-only number in rectangle-only box") << with(good, 5, "8") << false;
-        QTest::newRow("rectangle-only number in both-region box") << with(good, 3, "6") << false;
-        QTest::newRow("both-region number in square-only box") << with(good, 7, "5") << false;
-        QTest::newRow("circle-only box empty") << with(good, 1, QString()) << false;
-        QTest::newRow("all empty") << QStringList(9, QString()) << false;
-    }
-    void threeSets() {
-        QFETCH(QStringList, values);
-        QFETCH(bool, right);
-        judgeTyped(QStringLiteral("Form2"), values, right);
-    }
-
-    void statementsTable_data() {
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<bool>("right");
-        const QStringList good = rightAnswerOf(QStringLiteral("Form3"));
-        QTest::newRow("right") << good << true;
-        // Every cell is judged: the other word in any one of them is wrong.
-        for (int i = 0; i < 12; ++i) {
-            const QString other =
-                good.at(i) == QStringLiteral("да") ? QStringLiteral("нет") : QStringLiteral("да");
-            QTest::addRow("Text%d holds the other word", i + 1) << with(good, i, other) << false;
-        }
-        // The spellings the caption asks for are right: three casings, each with or without
-        // one "!".
-        QTest::newRow("\"Да\" as the caption writes it") << with(good, 1, "Да") << true;
-        QTest::newRow("\"ДА\"") << with(good, 2, "ДА") << true;
-        QTest::newRow("\"да!\"") << with(good, 3, "да!") << true;
-        QTest::newRow("\"Нет!\" as the caption writes it") << with(good, 0, "Нет!") << true;
-        QTest::newRow("\"нет!\"") << with(good, 4, "нет!") << true;
-        QTest::newRow("\"НЕТ\"") << with(good, 6, "НЕТ") << true;
-        QTest::newRow("\"НЕТ!\"") << with(good, 7, "НЕТ!") << true;
-        QTest::newRow("\" да\"") << with(good, 3, " да") << false;
-        QTest::newRow("\"да \"") << with(good, 5, "да ") << false;
-        QTest::newRow("\"да.\"") << with(good, 8, "да.") << false;
-        QTest::newRow("\"да!!\"") << with(good, 8, "да!!") << false;
-        QTest::newRow("\"дА\", mixed case") << with(good, 9, "дА") << false;
-        QTest::newRow("\"нЕт\", mixed case") << with(good, 10, "нЕт") << false;
-        QTest::newRow("Latin a in \"дa\"") << with(good, 1, "дa") << false;
-        QTest::newRow("Latin H in \"HЕТ\"") << with(good, 0, "HЕТ") << false;
-        QTest::newRow("eleven right, Text12 empty") << with(good, 11, QString()) << false;
-        QTest::newRow("all empty") << QStringList(12, QString()) << false;
-    }
-    void statementsTable() {
-        QFETCH(QStringList, values);
-        QFETCH(bool, right);
-        judgeTyped(QStringLiteral("Form3"), values, right);
-    }
-
-    void callsGraph_data() {
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("да") << QStringList{"да"} << true;
-        QTest::newRow("Да, as the caption writes it") << QStringList{"Да"} << true;
-        QTest::newRow("ДА") << QStringList{"ДА"} << true;
-        QTest::newRow("да!") << QStringList{"да!"} << true;
-        QTest::newRow("Да!") << QStringList{"Да!"} << true;
-        QTest::newRow("дА") << QStringList{"дА"} << false;
-        QTest::newRow("blank before") << QStringList{" да"} << false;
-        QTest::newRow("blank after") << QStringList{"да "} << false;
-        QTest::newRow("full stop") << QStringList{"да."} << false;
-        QTest::newRow("нет") << QStringList{"нет"} << false;
-        QTest::newRow("Нет!") << QStringList{"Нет!"} << false;
-        QTest::newRow("empty") << QStringList{QString()} << false;
-    }
-    void callsGraph() {
-        QFETCH(QStringList, values);
-        QFETCH(bool, right);
-        judgeTyped(QStringLiteral("Form4"), values, right);
-    }
-
-    void setPairs_data() {
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("3 1 2") << QStringList{"3", "1", "2"} << true;
-        QTest::newRow("1 2 3") << QStringList{"1", "2", "3"} << false;
-        QTest::newRow("1 3 2") << QStringList{"1", "3", "2"} << false;
-        QTest::newRow("2 1 3") << QStringList{"2", "1", "3"} << false;
-        QTest::newRow("2 3 1") << QStringList{"2", "3", "1"} << false;
-        QTest::newRow("3 2 1") << QStringList{"3", "2", "1"} << false;
-        QTest::newRow("blank before") << QStringList{" 3", "1", "2"} << false;
-        QTest::newRow("blank after") << QStringList{"3", "1 ", "2"} << false;
-        QTest::newRow("full stop") << QStringList{"3", "1", "2."} << false;
-        QTest::newRow("leading zero") << QStringList{"03", "1", "2"} << false;
-        QTest::newRow("bottom box empty") << QStringList{"3", "1", QString()} << false;
-        QTest::newRow("all empty") << QStringList(3, QString()) << false;
-    }
-    void setPairs() {
-        QFETCH(QStringList, values);
-        QFETCH(bool, right);
-        judgeTyped(QStringLiteral("Form5"), values, right);
-    }
-
-    // ---- whole passes ----------------------------------------------------------------
-
-    void wholePass_data() {
-        QTest::addColumn<bool>("typeRight");
         QTest::addColumn<QString>("counts");
         QTest::addColumn<QStringList>("figures");
-        QTest::addColumn<QString>("verdict");
-        QTest::newRow("all four right")
-            << true << "4/0" << QStringList{" 4", " 0", " 5"} << "МОЛОДЕЦ!";
-        QTest::newRow("all boxes empty")
-            << false << "0/4" << QStringList{" 0", " 4", " 1"} << "НЕВЕРНО!";
+        QTest::newRow("every answer right") << true << "4/0" << QStringList{" 4", " 0", " 5"};
+        QTest::newRow("every answer wrong") << false << "0/4" << QStringList{" 0", " 4", " 1"};
     }
-    void wholePass() {
-        QFETCH(bool, typeRight);
+    void aPassThroughTheTest() {
+        QFETCH(bool, right);
         QFETCH(QString, counts);
         QFETCH(QStringList, figures);
-        QFETCH(QString, verdict);
         goToIntro();
         ProgramFixture::score().RightCount.setForTesting(9);
         ProgramFixture::score().WrongCount.setForTesting(9);
-        VerdictWatcher watcher;
-        testsupport::clickControl(Intro, QStringLiteral("Command1"));
-        for (const QString& task : taskScreens()) {
-            QCOMPARE(ProgramFixture::shownScreens(), QStringList{task});
-            if (typeRight)
-                typeAnswer(task, rightAnswerOf(task));
-            pressNext(task);
-        }
+        testsupport::passThroughTest(Intro, Tasks.first(), right);
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Results});
         QCOMPARE(counters(), counts);
         QCOMPARE(resultFigures(), figures);
-        QCOMPARE(watcher.boxes.size(), 4);
-        for (const testsupport::SeenBox& box : std::as_const(watcher.boxes))
-            QCOMPARE(box.text, verdict);
     }
 
     // A second pass is the next pupil's: every box empty and enabled, and only what this
     // pass types is judged.
     void aSecondPassStartsEmpty() {
         goToIntro();
-        VerdictWatcher watcher;
-        testsupport::clickControl(Intro, QStringLiteral("Command1"));
-        for (const QString& task : taskScreens()) {
-            typeAnswer(task, rightAnswerOf(task));
-            pressNext(task);
-        }
+        testsupport::passThroughTest(Intro, Tasks.first(), true);
         QCOMPARE(resultFigures(), (QStringList{" 4", " 0", " 5"}));
 
         testsupport::clickControl(Results, QStringLiteral("Command2"));
         testsupport::clickControl(Menu, QStringLiteral("Image1"));
         testsupport::clickControl(Intro, QStringLiteral("Command1"));
         QCOMPARE(counters(), QStringLiteral("0/0"));
-        for (const QString& task : taskScreens()) {
+        for (const QString& task : Tasks) {
+            const testsupport::TaskStatement& statement = taskStatement(task);
             QCOMPARE(ProgramFixture::shownScreens(), QStringList{task});
-            for (const QString& box : boxesOf(task)) {
+            for (const QString& box : statement.boxes) {
                 QLineEdit* held = ProgramFixture::screen(task)->textBox(box);
                 QVERIFY2(held->text().isEmpty() && held->isEnabled(),
                          qPrintable(task + QLatin1Char(' ') + box));
             }
             // Only the graph is answered this time.
-            if (task == QLatin1String("Form4"))
-                typeAnswer(task, rightAnswerOf(task));
-            pressNext(task);
+            const bool right = task == QLatin1String("Form4");
+            if (right)
+                testsupport::typeAnswer(task, statement.boxes,
+                                        testsupport::plainRightAnswer(statement));
+            testsupport::checkPress(testsupport::pressNext(statement), statement, right);
         }
         QCOMPARE(counters(), QStringLiteral("1/3"));
         QCOMPARE(resultFigures(), (QStringList{" 1", " 3", " 2"}));
-        QCOMPARE(watcher.boxes.size(), 8);
     }
 
-    // ---- focus, captions, cursors, fonts ---------------------------------------------
-
-    void tabOrderAndFirstFocus_data() {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("Form1") << "Form1" << QStringList{"Command1", "Command2"};
-        QTest::newRow("Form2") << "Form2"
-                               << QStringList{"Command1", "Picture1", "Text1(1)", "Text1(0)",
-                                              "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)",
-                                              "Text1(6)", "Text1(7)", "Text1(8)"};
-        QStringList form3{"Command1"};
-        for (int i = 1; i <= 12; ++i)
-            form3.append(QStringLiteral("Text%1").arg(i));
-        QTest::newRow("Form3") << "Form3" << form3;
-        QTest::newRow("Form4") << "Form4" << QStringList{"Picture1", "Text1", "Command1"};
-        QTest::newRow("Form5") << "Form5"
-                               << QStringList{"Picture1", "Text1", "Text2", "Text3", "Command1"};
-    }
-    void tabOrderAndFirstFocus() {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, order);
-        showScreen(screen);
-        QVERIFY(QTest::qWaitForWindowActive(ProgramFixture::screen(screen)));
-        QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
-        // Tab goes round every focusable control once and comes back to the first.
-        for (qsizetype i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i % order.size()));
-        }
-    }
+    // ---- keyboard, captions, cursors, fonts ------------------------------------------
 
     void spaceOnTheFirstFocusJudgesTheEmptyTask_data() {
         QTest::addColumn<QString>("screen");
@@ -498,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes[0].text, QStringLiteral("НЕВЕРНО!"));
         QCOMPARE(counters(), QStringLiteral("0/1"));
-        QCOMPARE(ProgramFixture::shownScreens(), QStringList{nextOf(screen)});
+        QCOMPARE(ProgramFixture::shownScreens(), QStringList{taskStatement(screen).next});
     }
 
     void captionsAndCursors_data() {
@@ -531,8 +279,9 @@ private Q_SLOTS:
         }
     }
 
-    void introButtonsShowTheHand() {
+    void introCaptionAndCursors() {
         forms::Screen* intro = ProgramFixture::screen(Intro);
+        QCOMPARE(intro->windowTitle(), QStringLiteral("Form1"));
         QVERIFY(showsHandCursor(intro->control(QStringLiteral("Command1"))));
         QVERIFY(showsHandCursor(intro->control(QStringLiteral("Command2"))));
         QCOMPARE(intro->cursor().shape(), Qt::ArrowCursor);

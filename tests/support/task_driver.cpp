@@ -56,26 +56,72 @@ void checkVerdictBox(const QList<SeenBox>& boxes, bool right, const QString& wro
     QCOMPARE(boxes[0].icon, QMessageBox::Information);
 }
 
-void judgeTyped(const QString& screen, const QStringList& boxes, const QStringList& values,
-                const Judged& expected) {
-    showScreen(screen);
-    typeAnswer(screen, boxes, values);
-    if (QTest::currentTestFailed())
-        return;
-    ProgramFixture::score().RightCount.setForTesting(3);
-    ProgramFixture::score().WrongCount.setForTesting(2);
+namespace {
 
+QString movedSince(int right, int wrong) {
+    return QStringLiteral("+%1/+%2")
+        .arg(ProgramFixture::score().RightCount.value() - right)
+        .arg(ProgramFixture::score().WrongCount.value() - wrong);
+}
+
+} // namespace
+
+Press pressNext(const TaskStatement& task) {
+    const int right = ProgramFixture::score().RightCount.value();
+    const int wrong = ProgramFixture::score().WrongCount.value();
     VerdictWatcher watcher;
-    watcher.whileOpen = counters;
-    click(ProgramFixture::screen(screen)->button(expected.button));
+    watcher.whileOpen = [&] {
+        return movedSince(right, wrong) + QLatin1Char('|') +
+               disabledBoxes(task).join(QLatin1Char(' '));
+    };
+    clickControl(task.screen, task.button);
+    return {watcher.boxes, movedSince(right, wrong), ProgramFixture::shownScreens()};
+}
 
-    checkVerdictBox(watcher.boxes, expected.right, expected.wrongPrompt);
+QStringList disabledBoxes(const TaskStatement& task) {
+    QStringList disabled;
+    for (const QString& box : task.boxes)
+        if (!ProgramFixture::screen(task.screen)->textBox(box)->isEnabled())
+            disabled.append(box);
+    return disabled;
+}
+
+void checkPress(const Press& press, const TaskStatement& task, bool right,
+                const QStringList& typed) {
+    checkVerdictBox(press.boxes, right, task.wrongPrompt);
     if (QTest::currentTestFailed())
         return;
-    const QString after = expected.right ? QStringLiteral("4/2") : QStringLiteral("3/3");
-    QCOMPARE(watcher.boxes[0].noted, expected.countedBeforeShown ? after : QStringLiteral("3/2"));
-    QCOMPARE(counters(), after);
-    QCOMPARE(ProgramFixture::shownScreens(), QStringList{expected.next});
+    const QString moved = right ? QStringLiteral("+1/+0") : QStringLiteral("+0/+1");
+    const bool countedFirst = right ? task.rightCountedFirst : task.wrongCountedFirst;
+    const QString whileOpen = press.boxes.first().noted;
+    QCOMPARE(whileOpen.section(QLatin1Char('|'), 0, 0),
+             countedFirst ? moved : QStringLiteral("+0/+0"));
+    QCOMPARE(press.afterwards, moved);
+    QCOMPARE(press.shown, QStringList{task.next});
+    if (typed.isEmpty())
+        return;
+    const QString locked = boxesLockedBy(task, typed).join(QLatin1Char(' '));
+    QCOMPARE(whileOpen.section(QLatin1Char('|'), 1), locked);
+    QCOMPARE(disabledBoxes(task).join(QLatin1Char(' ')), locked);
+}
+
+void answerTask(const TaskStatement& task, const QStringList& typed, bool right) {
+    QCOMPARE(ProgramFixture::shownScreens(), QStringList{task.screen});
+    typeAnswer(task.screen, task.boxes, typed);
+    if (QTest::currentTestFailed())
+        return;
+    checkPress(pressNext(task), task, right, typed);
+}
+
+void passThroughTest(const QString& intro, const QString& firstTask, bool right) {
+    QCOMPARE(ProgramFixture::shownScreens(), QStringList{intro});
+    clickControl(intro, QStringLiteral("Command1"));
+    for (const TaskStatement* task = findTaskStatement(firstTask); task;
+         task = findTaskStatement(task->next)) {
+        answerTask(*task, right ? variedRightAnswer(*task) : wrongAnswer(*task), right);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/task_statements.h"
 #include "support/verdict_watcher.h"
 
 #include <QList>
@@ -36,20 +37,34 @@ void typeAnswer(const QString& screen, const QStringList& boxes, const QStringLi
 // with the information icon.
 void checkVerdictBox(const QList<SeenBox>& boxes, bool right, const QString& wrongPrompt);
 
-// What one press of a task screen's button is expected to do.
-struct Judged {
-    bool right = false;
-    QString next;
-    QString wrongPrompt = QStringLiteral("НЕВЕРНО!");
-    // The counter has moved by the time the box is open (else it moves once it is closed).
-    bool countedBeforeShown = false;
-    QString button = QStringLiteral("Command1");
+// What one press of a task screen's button did: the boxes it showed (each noting what the
+// counters had moved by while it was open, "+1/+0", then "|" and the task's boxes disabled
+// then), what they had moved by once it was closed, and the screens shown after it.
+struct Press {
+    QList<SeenBox> boxes;
+    QString afterwards;
+    QStringList shown;
 };
 
-// Shows the task screen, types the values into its real boxes, sets the counters to 3/2
-// and presses its real button; then checks the one verdict box, the counters while it was
-// open, the one counter that moved (4/2 or 3/3) and the next screen shown alone.
-void judgeTyped(const QString& screen, const QStringList& boxes, const QStringList& values,
-                const Judged& expected);
+// Presses the task's real button as it stands.
+Press pressNext(const TaskStatement& task);
+
+// One verdict box with the task's texts for the verdict, the counter moved before or after it
+// as the task says, one counter moved by one, and the task's next screen shown alone. The
+// boxes disabled while the box was open and after are those of every row that spelt its word
+// in `typed` (nothing to check where `typed` is empty).
+void checkPress(const Press& press, const TaskStatement& task, bool right,
+                const QStringList& typed = {});
+
+// The task's answer boxes that are disabled, in the order of task.boxes.
+QStringList disabledBoxes(const TaskStatement& task);
+
+// Types the texts into the task's real boxes, in the order of task.boxes, and presses its
+// real "Далее"; then checks the press.
+void answerTask(const TaskStatement& task, const QStringList& typed, bool right);
+
+// From the intro screen, shown, through its start button and every task of the test, each
+// answered through its real boxes (rightly, or each wrongly), to the results screen.
+void passThroughTest(const QString& intro, const QString& firstTask, bool right);
 
 } // namespace testsupport
