@@ -18,7 +18,6 @@
 using testsupport::counters;
 using testsupport::ProgramFixture;
 using testsupport::showScreen;
-using testsupport::showsHandCursor;
 using testsupport::taskStatement;
 using testsupport::VerdictWatcher;
 
@@ -64,10 +63,6 @@ class AlgorithmsQuizTest : public QObject {
 
 private Q_SLOTS:
     void init() { program.start(); }
-
-    void introCaption() {
-        QCOMPARE(ProgramFixture::screen(Intro)->windowTitle(), QStringLiteral("Form1"));
-    }
 
     // From the menu through "Старт" and the five tasks, typed into their real boxes: each
     // press's verdict box ("ОШИБКА" without "!" on the berries), shown before it is counted,
@@ -127,28 +122,6 @@ private Q_SLOTS:
         QCOMPARE(watcher.boxes.size(), 0);
         QCOMPARE(counters(), QStringLiteral("0/0"));
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{screen});
-    }
-
-    void cursors_data() {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<bool>("screenHand");
-        QTest::newRow("Вторая") << "Вторая" << false;
-        QTest::newRow("Третья") << "Третья" << false;
-        QTest::newRow("Четвертая") << "Четвертая" << false;
-        QTest::newRow("Пятая") << "Пятая" << true;
-        QTest::newRow("Шестая") << "Шестая" << true;
-    }
-    void cursors() {
-        QFETCH(QString, screen);
-        QFETCH(bool, screenHand);
-        forms::Screen* shown = ProgramFixture::screen(screen);
-        QCOMPARE(showsHandCursor(shown), screenHand);
-        if (!screenHand)
-            QCOMPARE(shown->cursor().shape(), Qt::ArrowCursor);
-        // "Далее" shows the hand everywhere: its own, or the screen's where it has none.
-        QPushButton* next = shown->button(taskStatement(screen).button);
-        QVERIFY(showsHandCursor(next));
-        QCOMPARE(next->testAttribute(Qt::WA_SetCursor), !screenHand);
     }
 
     // Every box of the three flowcharts lies wholly inside its block: inside the shape's

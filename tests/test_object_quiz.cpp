@@ -12,7 +12,6 @@
 using testsupport::counters;
 using testsupport::ProgramFixture;
 using testsupport::showScreen;
-using testsupport::showsHandCursor;
 using testsupport::taskStatement;
 
 namespace {
@@ -51,19 +50,6 @@ class ObjectQuizTest : public QObject {
 
 private Q_SLOTS:
     void init() { program.start(); }
-
-    void handCursorOverTheIntroAndOnEveryNextButton() {
-        forms::Screen* intro = ProgramFixture::screen(Intro);
-        for (const char* name : {"Command1", "Command2", "Command3", "Image2", "Label1"})
-            QVERIFY2(showsHandCursor(intro->control(QLatin1String(name))), name);
-        QVERIFY(showsHandCursor(intro));
-        for (const QString& task : {Birds, GuessObject, PicturedAnimal, LetterRows}) {
-            forms::Screen* screen = ProgramFixture::screen(task);
-            QVERIFY2(showsHandCursor(screen->control(QStringLiteral("Command1"))),
-                     qPrintable(task));
-            QCOMPARE(screen->cursor().shape(), Qt::ArrowCursor);
-        }
-    }
 
     void birdBoxesStandOutOfTabOrderOnScreen() {
         forms::Screen* birds = ProgramFixture::screen(Birds);

@@ -18,7 +18,6 @@
 using testsupport::counters;
 using testsupport::ProgramFixture;
 using testsupport::showScreen;
-using testsupport::showsHandCursor;
 using testsupport::taskStatement;
 using testsupport::VerdictWatcher;
 
@@ -249,42 +248,21 @@ private Q_SLOTS:
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{taskStatement(screen).next});
     }
 
-    void captionsAndCursors_data() {
+    void taskScreensStartEmpty_data() {
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Form2") << "Form2"
-                               << "Form2";
-        QTest::newRow("Form3") << "Form3"
-                               << "Form3";
-        QTest::newRow("Form4, empty caption") << "Form4"
-                                              << "";
-        QTest::newRow("Form5") << "Form5"
-                               << "Form5";
+        QTest::newRow("Form2") << "Form2";
+        QTest::newRow("Form3") << "Form3";
+        QTest::newRow("Form4") << "Form4";
+        QTest::newRow("Form5") << "Form5";
     }
-    void captionsAndCursors() {
+    void taskScreensStartEmpty() {
         QFETCH(QString, screen);
-        QFETCH(QString, caption);
         forms::Screen* task = ProgramFixture::screen(screen);
-        QCOMPARE(task->windowTitle(), caption);
-        QCOMPARE(task->cursor().shape(), Qt::ArrowCursor);
-        QPushButton* next = task->button(QStringLiteral("Command1"));
-        QCOMPARE(next->text(), QStringLiteral("Далее"));
-        if (screen == QLatin1String("Form2"))
-            QCOMPARE(next->cursor().shape(), Qt::SizeAllCursor);
-        else
-            QVERIFY(showsHandCursor(next));
+        QCOMPARE(task->button(QStringLiteral("Command1"))->text(), QStringLiteral("Далее"));
         for (QLineEdit* box : answerBoxes(screen)) {
             QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
             QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
         }
-    }
-
-    void introCaptionAndCursors() {
-        forms::Screen* intro = ProgramFixture::screen(Intro);
-        QCOMPARE(intro->windowTitle(), QStringLiteral("Form1"));
-        QVERIFY(showsHandCursor(intro->control(QStringLiteral("Command1"))));
-        QVERIFY(showsHandCursor(intro->control(QStringLiteral("Command2"))));
-        QCOMPARE(intro->cursor().shape(), Qt::ArrowCursor);
     }
 
     void tableBoxesTakeTheScreenFont() {

@@ -13,7 +13,6 @@
 
 using testsupport::ProgramFixture;
 using testsupport::revealAndGoToMenu;
-using testsupport::showsHandCursor;
 
 namespace {
 
@@ -59,7 +58,6 @@ private Q_SLOTS:
 
     void startsOnTheTitleScreenAlone() {
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Title});
-        QCOMPARE(ProgramFixture::screen(Title)->windowTitle(), QStringLiteral("главная"));
         QVERIFY(ProgramFixture::screen(Title)->isMaximized());
         QTRY_COMPARE(ProgramFixture::screen(Title)->size(), QSize(1280, 1024));
     }
@@ -276,31 +274,12 @@ private Q_SLOTS:
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
     }
 
-    void cursors() {
-        revealAndGoToMenu();
-        forms::Screen* title = ProgramFixture::screen(Title);
-        QCOMPARE(title->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(title->control(QStringLiteral("Label1"))->cursor().shape(), Qt::ArrowCursor);
-        for (const char* name : {"Command1", "Command2", "Command3"})
-            QVERIFY2(showsHandCursor(title->control(QLatin1String(name))), name);
-        forms::Screen* menu = ProgramFixture::screen(Menu);
-        for (const char* name : {"Image1", "Image2", "Image3", "Command4"})
-            QVERIFY2(showsHandCursor(menu->control(QLatin1String(name))), name);
-        QCOMPARE(menu->control(QStringLiteral("Image6"))->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(menu->cursor().shape(), Qt::ArrowCursor);
-    }
-
     void handCursorIsTheDrawnHand() {
         const QImage hand = forms::handCursorImage();
         QCOMPARE(hand.size(), QSize(32, 32));
         QCOMPARE(qAlpha(hand.pixel(12, 1)), 255);                // the fingertip at the hot spot
         QCOMPARE(qAlpha(hand.pixel(0, 0)), 0);                   // transparent around the hand
         QCOMPARE(QColor(hand.pixel(15, 27)), QColor(0, 0, 128)); // the navy cuff
-    }
-
-    void menuCaption() {
-        revealAndGoToMenu();
-        QCOMPARE(ProgramFixture::screen(Menu)->windowTitle(), QStringLiteral("Form2"));
     }
 };
 

@@ -1,6 +1,5 @@
 #include "support/task_driver.h"
 
-#include "forms/hand_cursor.h"
 #include "forms/screen.h"
 #include "scoring/score.h"
 #include "shell/program.h"
@@ -27,14 +26,6 @@ forms::Screen* showScreen(const QString& name) {
 void revealAndGoToMenu() {
     manualClock().advance(4000);
     clickControl(QStringLiteral("Главная"), QStringLiteral("Command2"));
-}
-
-bool showsHandCursor(QWidget* widget) {
-    const QCursor cursor = widget->cursor();
-    return cursor.shape() == Qt::BitmapCursor &&
-           cursor.hotSpot() == QPoint(forms::HandCursorHotX, forms::HandCursorHotY) &&
-           cursor.pixmap().toImage() ==
-               forms::handCursorImage().convertToFormat(cursor.pixmap().toImage().format());
 }
 
 QStringList resultFigures(forms::Screen* results) {

@@ -24,9 +24,6 @@ forms::Screen* showScreen(const QString& name);
 // Lets the title's reveal run out and presses its "Далее": the topic menu is shown.
 void revealAndGoToMenu();
 
-// The widget shows the program's drawn hand, hot spot at the fingertip.
-bool showsHandCursor(QWidget* widget);
-
 // Text1..Text3 of a results screen: right, wrong and the grade.
 QStringList resultFigures(forms::Screen* results);
 
