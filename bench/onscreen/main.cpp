@@ -35,8 +35,10 @@ std::string makePlan(const std::string& tool, const std::string& variant, const 
                      const Environment& environment) {
     const std::string log = folder + "/" + variant + ".log";
     const pid_t plan = spawn({tool, variant, folder + "/" + variant}, environment, log);
-    if (waitForExit(plan, 120000) != 0)
-        throw std::runtime_error("the plan tool failed; see " + log);
+    const int status = waitForExit(plan, 120000);
+    if (status != 0)
+        throw std::runtime_error("the plan tool failed (" + std::to_string(status) + "); see " +
+                                 log);
     return folder + "/" + variant;
 }
 
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
     char folderTemplate[] = "/tmp/bench-onscreen-XXXXXX";
     const std::string work = mkdtemp(folderTemplate);
     try {
-        XSession session(1280, 1024);
+        XSession session(1280, 1024, work + "/x-server.log");
         DisplayProbe display(session.display());
         display.setDesktopColour(DesktopColour);
         const Environment environment{{{"DISPLAY", session.display()}, {"QT_QPA_PLATFORM", "xcb"}},
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
         input.prepareKeys(charactersTyped(typed));
         Bench bench{display,       input,
                     environment,   maximizedWindowArea(display, environment, bareWindow),
-                    DesktopColour, work + "/failure.png"};
+                    DesktopColour, work + "/failure.png",
+                    programOutput};
 
         // Caches warmed before anything counts.
         measureBareStart(bench, bareWindow);

@@ -46,7 +46,7 @@ template <typename Condition> bool within(int ms, Condition condition) {
 
 } // namespace
 
-XSession::XSession(int width, int height) {
+XSession::XSession(int width, int height, const std::string& log) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::runtime_error("no pipe for Xvfb");
@@ -55,7 +55,7 @@ XSession::XSession(int width, int height) {
     // Xvfb writes the display number it took to the descriptor it is given.
     server_ = spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
                      screen, "-nolisten", "tcp"},
-                    {});
+                    {}, log);
     close(pipeEnds[1]);
     char number[32] = {};
     ssize_t got = 0;
@@ -73,7 +73,8 @@ XSession::XSession(int width, int height) {
     std::snprintf(name, sizeof name, ":%d", std::atoi(number));
     display_ = name;
 
-    windowManager_ = spawn({"/usr/bin/openbox", "--sm-disable"}, {{{"DISPLAY", display_}}, {}});
+    windowManager_ =
+        spawn({"/usr/bin/openbox", "--sm-disable"}, {{{"DISPLAY", display_}}, {}}, log);
     if (!within(20000, [this] { return windowManagerRuns(display_); }))
         throw std::runtime_error("openbox did not start");
 }

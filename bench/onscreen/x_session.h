@@ -10,7 +10,8 @@ namespace onscreen {
 
 class XSession {
 public:
-    XSession(int width, int height);
+    // The server's and the window manager's messages go to the log.
+    XSession(int width, int height, const std::string& log);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
