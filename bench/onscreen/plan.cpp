@@ -147,13 +147,17 @@ forms::Screen* answer(quizzes::TaskScreen* task) {
     QPoint ok;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        // Read once it is on the display; clicked on every tick until it is gone, as a
+        // click that comes too early can be lost.
         auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!shown || !title.isEmpty())
+        if (!shown || !shown->windowHandle() || !shown->windowHandle()->isExposed())
             return;
-        title = shown->windowTitle();
-        box = saved(shown->grab().toImage());
         QAbstractButton* button = shown->buttons().value(0);
-        ok = button->mapTo(shown, button->rect().center());
+        if (title.isEmpty()) {
+            title = shown->windowTitle();
+            box = saved(shown->grab().toImage());
+            ok = button->mapTo(shown, button->rect().center());
+        }
         click(button);
     });
     watch.start(5);
