@@ -1,32 +1,18 @@
-// The floor the program's start is measured against: one maximized window that ends
-// the process after its first painted frame.
+// The floor the program's start is measured against: one bare maximized window in the
+// colour given (RRGGBB), up until the benchmark has seen it on the display and ends it.
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
+#include <QColor>
+#include <QPalette>
 #include <QWidget>
-
-namespace {
-
-class BareWindow : public QWidget {
-protected:
-    bool event(QEvent* event) override {
-        const bool handled = QWidget::event(event);
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        }
-        return handled;
-    }
-
-private:
-    bool painted_ = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    BareWindow window;
+    QWidget window;
+    if (argc > 1) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(u'#' + QString::fromLatin1(argv[1])));
+        window.setPalette(palette);
+    }
     window.setWindowTitle(QStringLiteral("bare"));
     window.showMaximized();
     return QApplication::exec();

@@ -115,7 +115,7 @@ void prepareApplication(QApplication& app) {
     app.installEventFilter(new forms::HeldKeyGuard(&app));
 }
 
-int run(bool quitAfterFirstFrame) {
+int run() {
     const QString root = QStringLiteral(":/");
     std::optional<Program> program;
     if (!readingData([&] { program.emplace(Catalogue::readTitle(root)); }))
@@ -130,15 +130,9 @@ int run(bool quitAfterFirstFrame) {
             program->preparePictures();
     };
     forms::Screen* title = program->screens().screen(TitleScreenName);
-    title->installEventFilter(new FirstFrameWatcher(title, [readTheRest, quitAfterFirstFrame] {
-        if (quitAfterFirstFrame)
-            QCoreApplication::exit(0);
-        else
-            readTheRest();
-    }));
+    title->installEventFilter(new FirstFrameWatcher(title, readTheRest));
     // Where the first frame is slow to come, long before the title's first button shows.
-    if (!quitAfterFirstFrame)
-        QTimer::singleShot(500, readTheRest);
+    QTimer::singleShot(500, readTheRest);
     program->start();
     const int status = QApplication::exec();
     forms::PictureStore::instance().waitForPrepared();

@@ -15,9 +15,8 @@ void prepareApplication(QApplication& app);
 bool readingData(const std::function<void()>& step);
 // Shows the title screen and runs until the program ends. Only the title's layout is read
 // before its first frame; the rest of the data is read and checked once that frame is
-// drawn, and every other screen's pictures are prepared in the background then. With
-// quitAfterFirstFrame the run ends after that frame. A fault in the data is reported and
-// ends the run with status 1.
-int run(bool quitAfterFirstFrame);
+// drawn, and every other screen's pictures are prepared in the background then. A fault
+// in the data is reported and ends the run with status 1.
+int run();
 
 } // namespace shell

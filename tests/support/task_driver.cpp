@@ -5,7 +5,6 @@
 #include "shell/program.h"
 #include "support/program_fixture.h"
 
-#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
