@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <functional>
 
 namespace forms {
@@ -65,7 +66,7 @@ void Screen::resetTextBoxes() {
 void Screen::showScreen() {
     ensureLoaded();
     beforeShowing();
-    if (!platformMaximizes(*this)) {
+    if (!platformMaximizes()) {
         // Maximized first, so the restored size stays what the layout says; then the
         // whole screen, as a window manager would have made it.
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -83,9 +84,14 @@ void Screen::hideScreen() {
     ensureLoaded();
     hide();
     // A hidden screen keeps its state but not its pixels: twenty-two full-screen backing
-    // stores would hold over a hundred megabytes. Showing it sizes the store anew.
-    if (QBackingStore* store = backingStore())
-        store->resize(QSize(1, 1));
+    // stores would hold over a hundred megabytes. Showing it sizes the store anew. They are
+    // given back once the event loop turns, while the window manager is busy with the next
+    // screen, instead of holding up its showing.
+    QTimer::singleShot(0, this, [this] {
+        QBackingStore* store = backingStore();
+        if (store && isHidden())
+            store->resize(QSize(1, 1));
+    });
 }
 
 void Screen::paintEvent(QPaintEvent*) {

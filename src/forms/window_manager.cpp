@@ -1,7 +1,6 @@
 #include "forms/window_manager.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -62,26 +61,30 @@ bool managerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t
 
 } // namespace
 
-bool platformMaximizes(QWidget& window) {
-    // The headless platform offers the X11 interface too, with no connection behind it.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return true;
-    const auto askCheck = askAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const auto askSupported = askAtom(connection, "_NET_SUPPORTED");
-    const auto askHorizontal = askAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
-    const auto askVertical = askAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
-    const auto askTree = xcb_query_tree(connection, static_cast<xcb_window_t>(window.winId()));
-    const ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, askTree, nullptr));
-    const xcb_atom_t check = atomOf(connection, askCheck);
-    const xcb_atom_t supported = atomOf(connection, askSupported);
-    const xcb_atom_t horizontal = atomOf(connection, askHorizontal);
-    const xcb_atom_t vertical = atomOf(connection, askVertical);
-    if (!tree)
-        return true;
-    return managerIsRunning(connection, tree->root, check) &&
-           managerSupports(connection, tree->root, supported, horizontal, vertical);
+bool platformMaximizes() {
+    // Asked once: the answer takes several round trips to the X server, which would hold
+    // up every change of screens while the window manager is busy.
+    static const bool answer = [] {
+        // The headless platform offers the X11 interface too, with no connection behind it.
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return true;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        if (!screen)
+            return true;
+        const auto askCheck = askAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+        const auto askSupported = askAtom(connection, "_NET_SUPPORTED");
+        const auto askHorizontal = askAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        const auto askVertical = askAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+        const xcb_atom_t check = atomOf(connection, askCheck);
+        const xcb_atom_t supported = atomOf(connection, askSupported);
+        const xcb_atom_t horizontal = atomOf(connection, askHorizontal);
+        const xcb_atom_t vertical = atomOf(connection, askVertical);
+        return managerIsRunning(connection, screen->root, check) &&
+               managerSupports(connection, screen->root, supported, horizontal, vertical);
+    }();
+    return answer;
 }
 
 } // namespace forms

@@ -23,13 +23,24 @@ void makeRoomForTheTitle(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+void setUp(QMessageBox& box) {
+    box.setObjectName(QStringLiteral("VerdictBox"));
+    makeRoomForTheTitle(box);
+}
+
 } // namespace
 
 void VerdictBox(QWidget* parent, const QString& prompt, const QString& title) {
     QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("VerdictBox"));
-    makeRoomForTheTitle(box);
+    setUp(box);
     box.exec();
+}
+
+void prepareVerdictBox() {
+    QMessageBox box(QMessageBox::Information, RightTitle, RightPrompt, QMessageBox::Ok);
+    setUp(box);
+    box.ensurePolished();
+    box.adjustSize();
 }
 
 } // namespace scoring

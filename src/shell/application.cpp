@@ -4,6 +4,7 @@
 #include "forms/held_key_guard.h"
 #include "forms/picture_store.h"
 #include "forms/screen.h"
+#include "scoring/verdict_box.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -126,8 +127,10 @@ int run() {
             return;
         if (!readingData([&] { program->readRestOfData(); }))
             QCoreApplication::exit(1);
-        else
+        else {
             program->preparePictures();
+            scoring::prepareVerdictBox();
+        }
     };
     forms::Screen* title = program->screens().screen(TitleScreenName);
     title->installEventFilter(new FirstFrameWatcher(title, readTheRest));

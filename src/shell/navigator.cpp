@@ -24,13 +24,16 @@ void Navigator::BackToMenu(forms::Screen* from) {
 }
 
 void Navigator::StartTest(forms::Screen* intro, const TestRoute& route) {
+    // Made before the intro is hidden, as every switch makes its screen; it is loaded when
+    // it is first shown.
+    forms::Screen* first = screens_.screen(route.tasks.first());
     intro->hideScreen();
     // A new pass for whoever comes next: nothing of an earlier pass is judged again.
     score_.startPass();
     for (const QString& task : route.tasks)
         if (forms::Screen* taken = screens_.existing(task))
             taken->resetTextBoxes();
-    screens_.screen(route.tasks.first())->showScreen();
+    first->showScreen();
 }
 
 void Navigator::EndProgram() {
