@@ -1,7 +1,9 @@
 #include "forms/screen.h"
 
 #include "forms/label_control.h"
+#include "forms/paint_ahead.h"
 #include "forms/screen_builder.h"
+#include "forms/store_memory.h"
 #include "forms/timer_control.h"
 #include "forms/window_manager.h"
 
@@ -19,9 +21,12 @@ namespace forms {
 
 Screen::Screen(const Layout& layout) : QWidget(nullptr), layout_(layout) {
     ScreenBuilder::build(*this);
+    PaintAhead::watch(this);
 }
 
-Screen::~Screen() = default;
+Screen::~Screen() {
+    pixelsGivenBack_.waitForFinished();
+}
 
 QWidget* Screen::control(const QString& name) const {
     return qobject_cast<QWidget*>(controls_.value(name));
@@ -64,6 +69,7 @@ void Screen::resetTextBoxes() {
 }
 
 void Screen::showScreen() {
+    pixelsGivenBack_.waitForFinished();
     ensureLoaded();
     beforeShowing();
     if (!platformMaximizes()) {
@@ -84,12 +90,17 @@ void Screen::hideScreen() {
     ensureLoaded();
     hide();
     // A hidden screen keeps its state but not its pixels: twenty-two full-screen backing
-    // stores would hold over a hundred megabytes. Showing it sizes the store anew. They are
-    // given back once the event loop turns, while the window manager is busy with the next
-    // screen, instead of holding up its showing.
+    // stores would hold over a hundred megabytes. Its store keeps its size and its memory
+    // shared with the display server, so that showing it again waits for neither, but the
+    // pages are given back, once the event loop turns, while the window manager is busy
+    // with the next screen.
     QTimer::singleShot(0, this, [this] {
         QBackingStore* store = backingStore();
-        if (store && isHidden())
+        if (!store || !isHidden())
+            return;
+        if (auto givenBack = givePixelsBack(*store))
+            pixelsGivenBack_ = *givenBack;
+        else
             store->resize(QSize(1, 1));
     });
 }

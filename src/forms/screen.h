@@ -3,6 +3,7 @@
 #include "forms/layout.h"
 
 #include <QColor>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QWidget>
@@ -62,6 +63,8 @@ private:
     QImage background_;
     QPoint backgroundOffset_;
     bool loaded_ = false;
+    // The pixels of this screen's store being given back while it is hidden.
+    QFuture<void> pixelsGivenBack_;
 };
 
 } // namespace forms

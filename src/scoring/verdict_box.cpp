@@ -1,5 +1,6 @@
 #include "scoring/verdict_box.h"
 
+#include "forms/paint_ahead.h"
 #include "forms/title_bar_room.h"
 
 #include <QGridLayout>
@@ -33,6 +34,7 @@ void setUp(QMessageBox& box) {
 void VerdictBox(QWidget* parent, const QString& prompt, const QString& title) {
     QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
     setUp(box);
+    forms::PaintAhead::watch(&box);
     box.exec();
 }
 

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -33,7 +35,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
+        // A frame drawn ahead, before the window is on the display, does not count.
+        const QWindow* window = static_cast<QWidget*>(watched)->windowHandle();
+        if (event->type() == QEvent::Paint && !seen_ && window && window->isExposed()) {
             seen_ = true;
             watched->removeEventFilter(this);
             // After the frame has reached the screen.
