@@ -98,6 +98,7 @@ private Q_SLOTS:
         const QString sixth = Algorithms + QStringLiteral("answers/forgotten_step.json");
         const QString berries = Algorithms + QStringLiteral("layouts/berries.json");
         const QString birds = Objects + QStringLiteral("layouts/birds.json");
+        const QString banana = Algorithms + QStringLiteral("answers/banana.json");
         const QString diagram = Sets + QStringLiteral("layouts/three_sets.json");
         auto row = [](const char* name, const QString& file, const char* from, const char* to,
                       const char* key, const char* value) {
@@ -138,6 +139,11 @@ private Q_SLOTS:
             R"("transparent": true, "hiden": true)", "controls[Label1].hiden", "true");
         row("an unknown font family", about, R"(["Arial", 21.75, true])",
             R"(["Arail", 21.75, true])", "controls[Command1].font", "Arail");
+        row("a free-order group with a box more than numbers", banana,
+            R"("anyOrder": true, "accepts": ["5", "6"])", R"("anyOrder": true, "accepts": ["5"])",
+            "terms[4].accepts", R"(["5"])");
+        row("a number twice in a free-order group", banana, R"("accepts": ["5", "6"])",
+            R"("accepts": ["5", "5"])", "terms[4].accepts", R"(["5","5"])");
         row("two controls of one name", about, R"("name": "Label1")", R"("name": "Command1")",
             "controls", "Command1");
         row("a click on no control", chooser, R"("Image1": "switchTo Form1")",
