@@ -54,9 +54,10 @@ void PaintAhead::prepare() {
     QBackingStore* store = window_->backingStore();
     if (!waitingForExpose_ || !store || exposed())
         return;
-    if (store->size() != finalSize())
+    if (store->size() != finalSize()) {
         store->resize(finalSize());
-    pixelsTaken_ = takePixelsAhead(*store);
+        pixelsTaken_ = takePixelsAhead(*store);
+    }
     if (window_->size() == finalSize())
         paint();
 }
@@ -93,6 +94,11 @@ bool PaintAhead::eventFilter(QObject* watched, QEvent* event) {
             }
             waitingForExpose_ = true;
             painted_ = false;
+            // A store that already has the size the window is about to take: its pages are
+            // taken at once, while the window is still being shown.
+            if (QBackingStore* store = window_->backingStore();
+                store && store->size() == finalSize() && !exposed())
+                pixelsTaken_ = takePixelsAhead(*store);
             QMetaObject::invokeMethod(this, &PaintAhead::prepare, Qt::QueuedConnection);
             break;
         case QEvent::Hide:

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <functional>
 
 namespace forms {
@@ -22,6 +21,11 @@ namespace forms {
 Screen::Screen(const Layout& layout) : QWidget(nullptr), layout_(layout) {
     ScreenBuilder::build(*this);
     PaintAhead::watch(this);
+    connect(&pixelsGivenBack_, &QFutureWatcher<bool>::finished, this, [this] {
+        QBackingStore* store = backingStore();
+        if (store && isHidden() && !pixelsGivenBack_.result())
+            store->resize(QSize(1, 1));
+    });
 }
 
 Screen::~Screen() {
@@ -91,18 +95,13 @@ void Screen::hideScreen() {
     hide();
     // A hidden screen keeps its state but not its pixels: twenty-two full-screen backing
     // stores would hold over a hundred megabytes. Its store keeps its size and its memory
-    // shared with the display server, so that showing it again waits for neither, but the
-    // pages are given back, once the event loop turns, while the window manager is busy
-    // with the next screen.
-    QTimer::singleShot(0, this, [this] {
-        QBackingStore* store = backingStore();
-        if (!store || !isHidden())
-            return;
-        if (auto givenBack = givePixelsBack(*store))
-            pixelsGivenBack_ = *givenBack;
-        else
-            store->resize(QSize(1, 1));
-    });
+    // shared with the display server, so that showing it again waits for neither, but its
+    // pages are given back on a worker thread while the next screen is shown. A store that
+    // cannot give them back is made small instead, once the worker has said so.
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    pixelsGivenBack_.setFuture(givePixelsBack(*store));
 }
 
 void Screen::paintEvent(QPaintEvent*) {

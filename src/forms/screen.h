@@ -3,7 +3,7 @@
 #include "forms/layout.h"
 
 #include <QColor>
-#include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QImage>
 #include <QWidget>
@@ -64,7 +64,7 @@ private:
     QPoint backgroundOffset_;
     bool loaded_ = false;
     // The pixels of this screen's store being given back while it is hidden.
-    QFuture<void> pixelsGivenBack_;
+    QFutureWatcher<bool> pixelsGivenBack_;
 };
 
 } // namespace forms

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFuture>
-#include <optional>
 
 class QBackingStore;
 
@@ -11,11 +10,11 @@ namespace forms {
 // hidden and taken again before it is drawn. The store keeps its size and its shared
 // memory with the display server: showing it again needs no new store, which would cost a
 // round trip to the server and a fresh segment that both sides fault in page by page.
-// Both run on one worker thread, in the order asked, so that one store's pages are given
-// back before the next one's are taken; the store must not be drawn into before the
-// returned work is finished.
-// None when the store's memory cannot be given back in place; it is left as it is then.
-std::optional<QFuture<void>> givePixelsBack(QBackingStore& store);
+// Both run on worker threads; the store must not be drawn into before the returned work is
+// finished, nor given back before it was taken.
+// Giving back says false where the store's memory cannot be given back in place; it is
+// left as it is then.
+QFuture<bool> givePixelsBack(QBackingStore& store);
 QFuture<void> takePixelsAhead(QBackingStore& store);
 
 } // namespace forms

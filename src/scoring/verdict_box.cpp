@@ -32,10 +32,13 @@ void setUp(QMessageBox& box) {
 } // namespace
 
 void VerdictBox(QWidget* parent, const QString& prompt, const QString& title) {
-    QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
-    setUp(box);
-    forms::PaintAhead::watch(&box);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
+    setUp(*box);
+    forms::PaintAhead::watch(box);
+    box->exec();
+    // Taken apart once the event loop turns, while the window manager shows the next
+    // screen, rather than before the screen left is hidden.
+    box->deleteLater();
 }
 
 void prepareVerdictBox() {
