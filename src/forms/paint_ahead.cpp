@@ -48,13 +48,14 @@ QSize PaintAhead::finalSize() const {
     return window_->isMaximized() && maximizedSize().isValid() ? maximizedSize() : window_->size();
 }
 
-// Runs once the showing has asked for the window to be mapped and the screen left has
-// given back its pixels: the time the window manager takes to map the window is free.
+// Runs once the showing has asked for the window to be mapped: the time the window manager
+// takes to map it is free.
 void PaintAhead::prepare() {
     QBackingStore* store = window_->backingStore();
     if (!waitingForExpose_ || !store || exposed())
         return;
     if (store->size() != finalSize()) {
+        pixelsTaken_.waitForFinished();
         store->resize(finalSize());
         pixelsTaken_ = takePixelsAhead(*store);
     }
