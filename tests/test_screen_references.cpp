@@ -2,12 +2,14 @@
 // tests/references: a word changed, a label hidden or moved, a colour or a picture wrong
 // shows there, whatever the layouts say. scripts/update-references renders new references
 // after a deliberate change.
+#include "forms/hand_cursor.h"
 #include "forms/screen.h"
 #include "image_difference.h"
 #include "support/task_driver.h"
 #include "support/test_main.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStyleHints>
 
 using testsupport::ProgramFixture;
@@ -55,8 +57,8 @@ QImage firstSight(const QString& screen) {
 }
 
 void writeNewReference(const QString& screen, const QImage& rendering) {
-    QDir().mkpath(NewReferenceFolder);
     const QString file = QDir(NewReferenceFolder).filePath(screen + QStringLiteral(".png"));
+    QDir().mkpath(QFileInfo(file).path());
     QVERIFY2(rendering.save(file), qPrintable(file));
     qInfo("%s", qPrintable(file));
 }
@@ -64,8 +66,8 @@ void writeNewReference(const QString& screen, const QImage& rendering) {
 // The rendering, the reference and where they differ, side by side in the build folder.
 QString writeDifference(const QString& screen, const QImage& rendering, const QImage& reference,
                         const testsupport::ImageDifference& difference) {
-    QDir().mkpath(DifferenceFolder);
     const QString stem = QDir(DifferenceFolder).filePath(screen);
+    QDir().mkpath(QFileInfo(stem).path());
     rendering.save(stem + QStringLiteral(".rendered.png"));
     reference.save(stem + QStringLiteral(".reference.png"));
     difference.marked.save(stem + QStringLiteral(".difference.png"));
@@ -122,6 +124,28 @@ private Q_SLOTS:
                                  .arg(at.width())
                                  .arg(at.height())
                                  .arg(written)));
+        }
+    }
+
+    // The hand pointer is drawn by the program: it must be the reviewed one, pixel for pixel.
+    void handPointerMatchesReference() {
+        const QString name = QStringLiteral("pointers/hand");
+        const QImage drawn = forms::handCursorImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage reference = QImage(referencePath(name)).convertToFormat(QImage::Format_ARGB32);
+        if (!NewReferenceFolder.isEmpty()) {
+            if (RenderAll || drawn != reference)
+                writeNewReference(name, drawn);
+            return;
+        }
+        QVERIFY2(!reference.isNull(),
+                 qPrintable(referencePath(name) +
+                            QStringLiteral(" is missing: run scripts/update-references")));
+        if (drawn != reference) {
+            const testsupport::ImageDifference difference =
+                testsupport::compareImages(drawn, reference, {});
+            QFAIL(qPrintable(QStringLiteral("%1 pixels differ; see %2")
+                                 .arg(difference.unmatched)
+                                 .arg(writeDifference(name, drawn, reference, difference))));
         }
     }
 

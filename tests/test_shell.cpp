@@ -1,5 +1,4 @@
 // The title screen's reveal, About, the topic chooser, the screen lifecycle and the cursors.
-#include "forms/hand_cursor.h"
 #include "forms/label_control.h"
 #include "forms/screen.h"
 #include "forms/timer_control.h"
@@ -272,14 +271,6 @@ private Q_SLOTS:
         ProgramFixture::program().navigator().SwitchScreen(ProgramFixture::screen(Title), Menu);
         ProgramFixture::program().navigator().SwitchScreen(ProgramFixture::screen(Title), Menu);
         QCOMPARE(ProgramFixture::shownScreens(), QStringList{Menu});
-    }
-
-    void handCursorIsTheDrawnHand() {
-        const QImage hand = forms::handCursorImage();
-        QCOMPARE(hand.size(), QSize(32, 32));
-        QCOMPARE(qAlpha(hand.pixel(12, 1)), 255);                // the fingertip at the hot spot
-        QCOMPARE(qAlpha(hand.pixel(0, 0)), 0);                   // transparent around the hand
-        QCOMPARE(QColor(hand.pixel(15, 27)), QColor(0, 0, 128)); // the navy cuff
     }
 };
 
