@@ -15,9 +15,12 @@
 #include "rounds.h"
 #include "x_session.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -66,32 +69,40 @@ std::string heading(const std::string& label, int rounds, int starts) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 8, starts = 3;
-    std::string results = "bench-results.txt", build, label = "the program", traceFile;
-    std::string programOutput = "/dev/null";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--rounds" && i + 1 < argc)
-            rounds = std::atoi(argv[++i]);
-        else if (arg == "--starts" && i + 1 < argc)
-            starts = std::atoi(argv[++i]);
-        else if (arg == "--results" && i + 1 < argc)
-            results = argv[++i];
-        else if (arg == "--label" && i + 1 < argc)
-            label = argv[++i];
-        else if (arg == "--trace" && i + 1 < argc)
-            traceFile = argv[++i];
-        else if (arg == "--program-output" && i + 1 < argc)
-            programOutput = argv[++i];
-        else
-            build = arg;
-    }
-    if (build.empty() || rounds < 1 || starts < 0) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser options;
+    const QCommandLineOption roundsOption("rounds", "Rounds of the program and its floors.", "N",
+                                          "8");
+    const QCommandLineOption startsOption("starts", "Start pairs in each round.", "N", "3");
+    const QCommandLineOption resultsOption("results", "The file the tables go to.", "FILE",
+                                           "bench-results.txt");
+    const QCommandLineOption labelOption("label", "What the heading names.", "TEXT", "the program");
+    const QCommandLineOption traceOption("trace", "Every sample's times, to this file.", "FILE");
+    const QCommandLineOption outputOption("program-output", "What the program writes, kept here.",
+                                          "FILE", "/dev/null");
+    options.addOptions(
+        {roundsOption, startsOption, resultsOption, labelOption, traceOption, outputOption});
+    options.addPositionalArgument("BUILD_FOLDER", "Where the program and its floors are built.");
+    bool roundsRead = false, startsRead = false;
+    const bool parsed = options.parse(arguments);
+    const int rounds = options.value(roundsOption).toInt(&roundsRead);
+    const int starts = options.value(startsOption).toInt(&startsRead);
+    if (!parsed || options.positionalArguments().size() != 1 || !roundsRead || rounds < 1 ||
+        !startsRead || starts < 0) {
+        if (!options.errorText().isEmpty())
+            std::fprintf(stderr, "bench_onscreen: %s\n", qPrintable(options.errorText()));
         std::fprintf(stderr, "usage: bench_onscreen [--rounds N] [--starts N] [--results FILE] "
                              "[--label TEXT] [--trace FILE] [--program-output FILE] "
                              "BUILD_FOLDER\n");
         return 2;
     }
+    const std::string build = options.positionalArguments().front().toStdString();
+    const std::string results = options.value(resultsOption).toStdString();
+    const std::string label = options.value(labelOption).toStdString();
+    const std::string traceFile = options.value(traceOption).toStdString();
+    const std::string programOutput = options.value(outputOption).toStdString();
     const std::string program = build + "/informatics_quiz";
     const std::string bareWindow = build + "/bare_window";
     const std::string bareSwitch = build + "/bare_switch";
@@ -161,6 +172,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_onscreen: %s\n", error.what());
         return 1;
     }
-    std::system(("rm -rf '" + work + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(work, ignored);
     return 0;
 }
