@@ -30,16 +30,20 @@ namespace {
 // Watches the title screen for its first painted frame.
 class FirstFrameWatcher : public QObject {
 public:
-    FirstFrameWatcher(QObject* parent, std::function<void()> afterFrame)
-        : QObject(parent), afterFrame_(std::move(afterFrame)) {}
+    FirstFrameWatcher(QWidget* screen, std::function<void()> afterFrame)
+        : QObject(screen), screen_(screen), afterFrame_(std::move(afterFrame)) {
+        screen_->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint || seen_)
+            return false;
         // A frame drawn ahead, before the window is on the display, does not count.
-        const QWindow* window = static_cast<QWidget*>(watched)->windowHandle();
-        if (event->type() == QEvent::Paint && !seen_ && window && window->isExposed()) {
+        const QWindow* window = screen_->windowHandle();
+        if (window && window->isExposed()) {
             seen_ = true;
-            watched->removeEventFilter(this);
+            screen_->removeEventFilter(this);
             // After the frame has reached the screen.
             QTimer::singleShot(0, afterFrame_);
         }
@@ -47,6 +51,7 @@ protected:
     }
 
 private:
+    QWidget* screen_;
     std::function<void()> afterFrame_;
     bool seen_ = false;
 };
@@ -137,7 +142,7 @@ int run() {
         }
     };
     forms::Screen* title = program->screens().screen(TitleScreenName);
-    title->installEventFilter(new FirstFrameWatcher(title, readTheRest));
+    new FirstFrameWatcher(title, readTheRest);
     // Where the first frame is slow to come, long before the title's first button shows.
     QTimer::singleShot(500, readTheRest);
     program->start();
